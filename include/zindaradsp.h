@@ -1,0 +1,12 @@
+/* The whole interface: the remote entry and the wrappers, which other DSP code may call directly. */
+#ifndef ZINDARADSP_H
+#define ZINDARADSP_H
+
+#include "zindaradsp/bit_counts.h"
+#include "zindaradsp/bitwise.h"
+#include "zindaradsp/housekeeping.h"
+#include "zindaradsp/products.h"
+#include "zindaradsp/records.h"
+#include "zindaradsp/skel.h"
+
+#endif

@@ -1,0 +1,50 @@
+#include "runtime/profile.h"
+
+#include "runtime/log.h"
+
+namespace zdr {
+namespace {
+
+static_assert(std::atomic<u64>::is_always_lock_free);
+
+void profileEnd(u64 startCycles, u64 startMicros, s32 line, const char* timeFormat) {
+  const u64 cycles = ZEP_perf_get_pcycles() - startCycles;
+  const u64 micros = readMicros() - startMicros;
+  gZdrCycles.fetch_add(cycles, std::memory_order_relaxed);
+  const u64 total = gZdrTime.fetch_add(micros, std::memory_order_relaxed) + micros;
+  logRuntime(LOG_LEVEL_INFO, line, timeFormat, static_cast<u32>(micros), static_cast<u32>(total),
+             static_cast<u32>(cycles), gZdrLoops.load(std::memory_order_relaxed));
+}
+
+}  // namespace
+
+// The constructor and repeat() only decide whether there is anything to log or time. When there is not, as in
+// production, they return without building a stack frame.
+Trace::Trace(Site site) : site_(site), runsLeft_(gZdrLoops.load(std::memory_order_relaxed)) {
+  if (runsLeft_ != 0 || !runtimeLogIsDropped()) start();
+}
+
+bool Trace::repeat() { return (runsLeft_ != 0 || !runtimeLogIsDropped()) && advance(); }
+
+[[gnu::noinline]] void Trace::start() {
+  logRuntime(LOG_LEVEL_TRACE, site_.line(), site_.enteringText());
+  if (runsLeft_ == 0) return;
+  startMicros_ = readMicros();
+  startCycles_ = ZEP_perf_get_pcycles();
+}
+
+[[gnu::noinline]] bool Trace::advance() {
+  if (runsLeft_ > 1) {
+    --runsLeft_;
+    return true;
+  }
+  finish();
+  return false;
+}
+
+void Trace::finish() {
+  if (runsLeft_ != 0) profileEnd(startCycles_, startMicros_, site_.line(), site_.timeFormat());
+  logRuntime(LOG_LEVEL_TRACE, site_.line(), site_.leavingText());
+}
+
+}  // namespace zdr

@@ -1,0 +1,82 @@
+// The stub: the one routine that turns a call into a wrapper's arguments, instantiated for each layout.
+#pragma once
+
+#include <array>
+#include <tuple>
+#include <type_traits>
+
+#include "skel/arena.h"
+#include "skel/parameters.h"
+
+namespace zdr {
+
+// A method's parameters, in the order in which they travel and in which the wrapper takes them.
+template <class... Kind>
+struct Layout {};
+
+// Only nested parameters need memory, so only their stubs have any to free.
+struct NestedWalk : Walk {
+  skel_arena arena{};
+};
+
+template <class... Argument>
+auto wrapperTaking(std::tuple<Argument...>) -> Result (*)(Argument...);
+
+// `kFirstSlot` is where the parameters start in the primary input: behind the id, if the method has to send one.
+template <u32 kFirstSlot, class Layout>
+class Stub;
+
+template <u32 kFirstSlot, class... Kind>
+class Stub<kFirstSlot, Layout<Kind...>> {
+ public:
+  // A wrapper with any other signature does not compile.
+  using Wrapper = decltype(wrapperTaking(std::tuple_cat(Kind{}.arguments()...)));
+
+  [[gnu::flatten]] static Result run(u32 word, const ArgumentEntry* entries, Wrapper wrapper) {
+    return runWith(word, entries, wrapper, Kind{}...);
+  }
+
+ private:
+  static constexpr Footprint kFootprint = [] {
+    Footprint footprint{.primaryInput = kFirstSlot};
+    (Kind::measure(footprint), ...);
+    return footprint;
+  }();
+  static constexpr u32 kPrimaryInputs = kFootprint.primaryInput != 0 ? 1 : 0;
+  static constexpr u32 kPrimaryOutputs = kFootprint.primaryOutput != 0 ? 1 : 0;
+
+  using Slots = std::array<std::byte, kFootprint.primaryInput>;
+
+  ZDR_INLINE static Result runWith(u32 word, const ArgumentEntry* entries, Wrapper wrapper, Kind... parameter) {
+    // A flat layout fixes the number of buffers. A nested one takes them as it goes and ignores any surplus.
+    const u32 inputs = kFootprint.nested ? ZDR_CALL_INPUTS(word) : kPrimaryInputs + kFootprint.inputs;
+    const u32 outputs = kFootprint.nested ? ZDR_CALL_OUTPUTS(word) : kPrimaryOutputs + kFootprint.outputs;
+    if ((word & ZDR_CALL_COUNTS) != ZDR_CALL_WORD(0U, inputs, outputs)) return RESULT_BAD_ARGUMENTS;
+
+    Slots slots;
+    std::conditional_t<kFootprint.nested, NestedWalk, Walk> walk{
+        Walk{slots.data(), kFirstSlot, {entries, inputs}, {entries + inputs, outputs}}};
+
+    // The primary input is read once, here. Whatever the caller does to it afterwards changes nothing.
+    if constexpr (kPrimaryInputs != 0) {
+      if (!walk.inputs.template take<std::byte>(kFootprint.primaryInput)) return RESULT_BAD_ARGUMENTS;
+      loadInto(slots, toPointer<const void>(entries[0].address));
+    }
+    if constexpr (kPrimaryOutputs != 0) {
+      if (!walk.outputs.template take<std::byte>(kFootprint.primaryOutput)) return RESULT_BAD_ARGUMENTS;
+    }
+
+    Result result = RESULT_OK;
+    if (!(((result = parameter.take(walk)) == RESULT_OK) && ...)) return result;
+    if (!(parameter.prepare() && ...)) return RESULT_BAD_ARGUMENTS;
+
+    result = std::apply(wrapper, std::tuple_cat(parameter.arguments()...));
+    if (result != RESULT_OK) return result;
+
+    [[maybe_unused]] PrimaryOutput output(kPrimaryOutputs != 0 ? entries[inputs].address : 0);
+    (parameter.finish(output), ...);
+    return RESULT_OK;
+  }
+};
+
+}  // namespace zdr

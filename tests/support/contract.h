@@ -1,0 +1,61 @@
+// The methods as tests/contracts/ describes them. Its README gives the format.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace test {
+
+using Words = std::vector<std::string>;
+
+Words split(std::string_view text, std::string_view separators = " ");
+
+// The low `size` bytes of a value, extended to 32 bits.
+u32 narrowed(u64 value, u32 size, bool isSigned);
+
+// Names are looked up through `valueOf`. A bare name keeps all its 64 bits; any other result is cut to 32.
+u64 evaluate(std::string_view expression, const std::function<u64(const std::string&)>& valueOf);
+
+struct Parameter {
+  enum Kind { kScalar, kPair, kIn, kOut, kInOut, kWord, kStatus, kPreset };
+
+  std::string name;
+  Kind kind = kScalar;
+  u32 size = 4;  // of the value, or of one element
+  bool isSigned = false;
+  std::string initial;  // expression for the value or the count
+
+  bool isArray() const { return kind == kIn || kind == kOut || kind == kInOut; }
+  bool isOutput() const { return kind == kWord || isStatus(); }
+  bool isStatus() const { return kind == kStatus || kind == kPreset; }
+};
+
+struct Check {
+  Result code;
+  bool reported;
+  Words cases;
+};
+
+struct Contract {
+  u32 id = 0;
+  std::string name;
+  std::string function;  // empty if the method is not traced
+  std::string logName;
+  std::vector<Parameter> parameters;
+  std::string setup;
+  Words arguments;
+  std::vector<Check> checks;
+  Words accepted;
+
+  std::string exportedName() const { return "zindaradsp_" + name; }
+};
+
+// In id order.
+const std::vector<Contract>& contracts();
+const Contract& contract(u32 id);
+
+}  // namespace test

@@ -1,0 +1,55 @@
+// What every wrapper is made of: its site, its checks in order, and its call.
+//
+//   Result zindaradsp_zdrBlurQ(const u8* src, u32 srcLen, u32 width, u32 height, u32 stride, s32* status) {
+//     ZDR_SITE(self, kLogQ);
+//     ZDR_REQUIRE(self, src);
+//     ZDR_REQUIRE(self, Plane(src, srcLen, width, height, stride).fits());
+//     return call(self, zdrBlur, src, width, height, stride, status);
+//   }
+#pragma once
+
+#include "runtime/profile.h"
+#include "wrappers/parameters.h"
+#include "wrappers/size.h"
+
+// A failed check is reported with the wrapper's exported name and the check's own line, and ends the call. The two
+// macros differ only in the result code, which is fixed for each method.
+#define ZDR_REQUIRE(site, condition)                      \
+  do {                                                    \
+    if (!(condition)) return zdr::refuse(site, __LINE__); \
+  } while (false)
+
+#define ZDR_CHECK(site, condition)                      \
+  do {                                                  \
+    if (!(condition)) return zdr::fail(site, __LINE__); \
+  } while (false)
+
+// Defines the exported wrapper `name`, which has `arity` parameters, as body(site, traits..., parameters...).
+// The traits are what sets it apart from the others that share the body: first of all its vision function.
+#define ZDR_DEFINE(name, arity, logName, body, ...)                       \
+  extern "C" Result name(ZDR_EACH_##arity(ZDR_PARAMETER, name)) {         \
+    ZDR_SITE(self, logName);                                              \
+    return body(self, __VA_ARGS__, ZDR_EACH_##arity(ZDR_ARGUMENT, name)); \
+  }                                                                       \
+  static_assert(true)
+
+namespace zdr {
+
+Result refuse(Site site, s32 line);  // reports, and returns RESULT_BAD_ARGUMENTS
+Result fail(Site site, s32 line);    // reports, and returns RESULT_CHECK_FAILED
+
+// Before the first check, in the families whose status word reads STATUS_FAILED after a refusal.
+inline void presetStatus(s32* status) { storeIfWanted(status, STATUS_FAILED); }
+
+// Some scalars have a 32-bit slot on the wire but reach the vision function as their low bits.
+constexpr u8 lowByte(u32 value) { return static_cast<u8>(value); }
+
+// A stride below the width is how a caller says "no mask".
+constexpr const u8* maskOrNull(const u8* mask, u32 width, u32 maskStride) {
+  return maskStride < width ? nullptr : mask;
+}
+
+// The one value of an `inPlace` flag that selects that mode.
+constexpr u8 kInPlace = 1;
+
+}  // namespace zdr
