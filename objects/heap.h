@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdlib>
+#include <type_traits>
+#include <utility>
+
+#include "platform/types.h"
+
+namespace zdr {
+
+// Owns an uncleared array on the heap. Test it before use: a failed allocation is false, and throws nothing.
+template <class T>
+class HeapArray {
+  static_assert(std::is_trivial_v<T>);
+
+ public:
+  constexpr HeapArray() = default;
+  // A size beyond 32 bits fails. An empty array does not, whatever the heap makes of a request for 0 bytes.
+  explicit HeapArray(u32 count)
+      : data_(count <= UINT32_MAX / sizeof(T) ? static_cast<T*>(std::malloc(count != 0 ? count * sizeof(T) : 1))
+                                              : nullptr) {}
+  HeapArray(HeapArray&& other) noexcept : data_(std::exchange(other.data_, nullptr)) {}
+  HeapArray& operator=(HeapArray&& other) noexcept {
+    std::swap(data_, other.data_);
+    return *this;
+  }
+  ~HeapArray() { std::free(data_); }
+
+  explicit operator bool() const { return data_ != nullptr; }
+  T* data() const { return data_; }
+  T& operator[](u32 index) const { return data_[index]; }
+
+ private:
+  T* data_ = nullptr;
+};
+
+}  // namespace zdr
