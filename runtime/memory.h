@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "platform/types.h"
 
@@ -16,7 +17,11 @@ static_assert(std::endian::native == std::endian::little, "wire values and array
 template <class T>
 ZDR_INLINE void loadInto(T& copy, const void* from) {
   std::memcpy(&copy, from, sizeof(T));
-  asm volatile("" : "+m"(copy));
+  if constexpr (std::is_integral_v<T>) {
+    asm volatile("" : "+r"(copy));
+  } else {
+    asm volatile("" : "+m"(copy));
+  }
 }
 
 template <class T>
