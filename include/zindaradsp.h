@@ -4,6 +4,9 @@
 
 #include "zindaradsp/bit_counts.h"
 #include "zindaradsp/bitwise.h"
+#include "zindaradsp/channels.h"
+#include "zindaradsp/colour.h"
+#include "zindaradsp/colour_planes.h"
 #include "zindaradsp/housekeeping.h"
 #include "zindaradsp/products.h"
 #include "zindaradsp/records.h"
