@@ -2,14 +2,20 @@
 #ifndef ZINDARADSP_H
 #define ZINDARADSP_H
 
+#include "zindaradsp/absolute_differences.h"
 #include "zindaradsp/bit_counts.h"
 #include "zindaradsp/bitwise.h"
 #include "zindaradsp/channels.h"
 #include "zindaradsp/colour.h"
 #include "zindaradsp/colour_planes.h"
+#include "zindaradsp/descriptor_searches.h"
+#include "zindaradsp/descriptors.h"
 #include "zindaradsp/housekeeping.h"
+#include "zindaradsp/integrals.h"
 #include "zindaradsp/products.h"
 #include "zindaradsp/records.h"
+#include "zindaradsp/scaling.h"
+#include "zindaradsp/set_elements.h"
 #include "zindaradsp/skel.h"
 
 #endif
