@@ -14,7 +14,8 @@ s32 answer(const char* function, std::initializer_list<u64> arguments);
 template <class T>
 u64 recorded(T argument) {
   if constexpr (std::is_integral_v<T>) {
-    return static_cast<u32>(argument);
+    const auto word = static_cast<u32>(argument);  // in two steps, or GCC takes the widening for a change of sign
+    return word;
   } else {
     static_assert(!std::is_floating_point_v<T>, "a float is passed as its 32 bits");
     static_assert(sizeof argument <= sizeof(u64));
