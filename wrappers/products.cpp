@@ -79,6 +79,15 @@ ZDR_DEFINE(zindaradsp_zdrDotProductNorm64x4u8Q, 15, kLogQ, normalised, zdrDotPro
 ZDR_DEFINE(zindaradsp_zdrDotProductNorm128x4s8Q, 15, kLogQ, normalised, zdrDotProductNorm128x4s8, 128);
 ZDR_DEFINE(zindaradsp_zdrDotProductNorm128x4u8Q, 15, kLogQ, normalised, zdrDotProductNorm128x4u8, 128);
 
+// Unlike its 8-bit kin, this one accepts vectors that are longer than `n`.
+Result zindaradsp_zdrDotProductf32Q(const f32* a, u32 aLen, const f32* b, u32 bLen, u32 n, s32* result) {
+  ZDR_SITE(self, kLogQ);
+  ZDR_REQUIRE(self, n == 0 || (a && b));
+  ZDR_REQUIRE(self, n <= aLen);
+  ZDR_REQUIRE(self, n <= bLen);
+  return call(self, zdrDotProductf32, a, b, n, result);
+}
+
 Result zindaradsp_zdrDotProduct8x8u8Q(const u8* patch, u32 patchLen, const u8* image, u32 imageLen, u16 width,
                                       u16 height, u32 u, u32 v, u32 resultCount, u32* dst, u32 dstLen) {
   ZDR_SITE(self, kLogQ);

@@ -1,4 +1,5 @@
-/* Dot and cross products. No array may be null, and every count must be exactly the one stated. */
+/* Dot and cross products. Unless a wrapper says otherwise, no array may be null and every count must be exactly the
+ * one stated. */
 #ifndef ZINDARADSP_PRODUCTS_H
 #define ZINDARADSP_PRODUCTS_H
 
@@ -11,6 +12,10 @@ ZDR_BEGIN_EXPORTS
 int32_t zindaradsp_zdrDotProducts8Q(ZDR_COUNTED(int8_t));
 int32_t zindaradsp_zdrDotProductu8Q(ZDR_COUNTED(uint8_t));
 #undef ZDR_COUNTED
+
+/* Both vectors hold at least `n` elements, and may be null when that is 0. `result` receives the float's 32 bits. */
+int32_t zindaradsp_zdrDotProductf32Q(const float* a, uint32_t aLen, const float* b, uint32_t bLen, uint32_t n,
+                                     int32_t* result);
 
 /* Both vectors hold as many elements as the name says. */
 #define ZDR_ONE_TO_ONE(T) const T *a, uint32_t aLen, const T *b, uint32_t bLen, int32_t *result

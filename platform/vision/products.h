@@ -17,6 +17,7 @@ using DotNormalised = void(const T* a, u32 s, const T* b0, const T* b1, const T*
 extern "C" {
 vision::DotCounted<s8> zdrDotProducts8;
 vision::DotCounted<u8> zdrDotProductu8;
+vision::DotCounted<f32> zdrDotProductf32;
 vision::DotOne<s8> zdrDotProduct36x1s8, zdrDotProduct64x1s8, zdrDotProduct128x1s8;
 vision::DotOne<u8> zdrDotProduct36x1u8, zdrDotProduct64x1u8, zdrDotProduct128x1u8;
 vision::DotFour<s8> zdrDotProduct36x4s8, zdrDotProduct64x4s8, zdrDotProduct128x4s8;
