@@ -45,6 +45,12 @@
 #include "zindaradsp/pixel_values.h"
 #include "zindaradsp/products.h"
 #include "zindaradsp/projection.h"
+#include "zindaradsp/line_segments.h"
+#include "zindaradsp/model_fits.h"
+#include "zindaradsp/pose.h"
+#include "zindaradsp/products.h"
+#include "zindaradsp/pyramid_flow.h"
+#include "zindaradsp/pyramids.h"
 #include "zindaradsp/records.h"
 #include "zindaradsp/scaling.h"
 #include "zindaradsp/set_elements.h"
@@ -58,5 +64,6 @@
 #include "zindaradsp/solvers.h"
 #include "zindaradsp/tracking.h"
 #include "zindaradsp/transforms.h"
+#include "zindaradsp/vector_lists.h"
 
 #endif

@@ -151,6 +151,15 @@ class Method : public testing::TestWithParam<u32> {
     EXPECT_TRUE(isUntouched(trial.primaryOutput()));
   }
 
+  // A flat layout fixes the number of buffers, but a nested one ignores those that it does not need.
+  void expectSurplusHandled(const std::string& surplus, const std::function<void(host::Message&)>& add) {
+    if (std::ranges::none_of(method_.parameters, &Parameter::isNested)) return expectMalformed(surplus, add);
+    Trial trial(method_);
+    add(trial.message());
+    SCOPED_TRACE(surplus);
+    expectAccepted(trial, Road::kRemote, method_.arguments);
+  }
+
   const Contract& method_ = contract(GetParam());
   Recorder recorder_;
 };
@@ -211,11 +220,12 @@ TEST_P(Method, StubRefusesMalformedCalls) {
       message.entries.pop_back();
     });
   }
-  expectMalformed("an input too many", [&](host::Message& message) {
+  expectSurplusHandled("an input too many", [&](host::Message& message) {
     message.word += kOneInput;
+    message.buffers.emplace(message.buffers.begin() + static_cast<int>(inputs));
     message.entries.insert(message.entries.begin() + static_cast<int>(inputs), ArgumentEntry{});
   });
-  expectMalformed("an output too many", [](host::Message& message) {
+  expectSurplusHandled("an output too many", [](host::Message& message) {
     message.word += kOneOutput;
     message.entries.emplace_back();
   });

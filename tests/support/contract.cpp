@@ -83,6 +83,11 @@ Parameter parseParameter(const std::string& text) {
       {"inout", Parameter::kInOut},  {"word", Parameter::kWord}, {"status", Parameter::kStatus},
       {"preset", Parameter::kPreset}};
 
+  static const std::map<std::string, std::vector<u32>> kNestings = {{"levels", {1, 0, 0, 0, 0}},
+                                                                    {"vectors8", {1, 0}},
+                                                                    {"vectors32", {4, 0}},
+                                                                    {"sets", {4, 0, 4, 0, 0, 0, 0, 2, 0, 0}}};
+
   const Words sides = split(text, "=");
   const Words fields = split(sides.at(0), ":");
   Parameter parameter;
@@ -92,6 +97,9 @@ Parameter parseParameter(const std::string& text) {
     const std::string& field = fields[i];
     if (kKinds.contains(field)) {
       parameter.kind = kKinds.at(field);
+    } else if (kNestings.contains(field)) {
+      parameter.nesting = kNestings.at(field);
+      parameter.size = static_cast<u32>(4 * parameter.nesting.size());
     } else {
       parameter.size = sizeOfType(field);
       parameter.isSigned = field[0] == 's';

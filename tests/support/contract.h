@@ -28,7 +28,10 @@ struct Parameter {
   u32 size = 4;  // of the value, or of one element
   bool isSigned = false;
   std::string initial;  // expression for the value or the count
+  // For each word of a nested array's record: the size of the elements that it is the address of, or 0 for a value.
+  std::vector<u32> nesting;
 
+  bool isNested() const { return !nesting.empty(); }
   bool isArray() const { return kind == kIn || kind == kOut || kind == kInOut; }
   bool isOutput() const { return kind == kWord || isStatus(); }
   bool isStatus() const { return kind == kStatus || kind == kPreset; }

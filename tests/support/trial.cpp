@@ -14,6 +14,7 @@ namespace {
 
 // A longer array is only claimed, not allocated. That is enough for a case that probes the limits of a count.
 constexpr u32 kLargestBuffer = 4 << 20;
+constexpr u32 kMostRecords = 64;  // of a nested array; the call word could not count the buffers of many more
 
 template <class Range>
 auto* named(Range& parameters, std::string_view name) {
@@ -45,6 +46,7 @@ Trial::Trial(const Contract& method, std::string_view edits, u32 misalignment) :
   }
   for (const std::string& text : split(method.setup + " " + std::string(edits))) edit(text);
   for (Argument& argument : arguments_) allocate(argument, misalignment);
+  for (Argument& argument : arguments_) nest(argument, misalignment);
   marshal(misalignment);
 }
 
@@ -62,6 +64,13 @@ u64 Trial::initialValue(const Parameter& parameter) const {
 }
 
 void Trial::edit(const std::string& text) {
+  if (const Words record = split(text, "![]=,"); text.find('[') != std::string::npos && at(record[0]).isNested()) {
+    Argument& array = at(record[0]);
+    const auto index = static_cast<u32>(evaluate(record.at(1)));
+    if (text.starts_with('!')) array.nullRecords.insert(index);
+    for (u32 i = 2; i < record.size(); ++i) array.records[index].at(i - 2) = static_cast<u32>(evaluate(record[i]));
+    return;
+  }
   if (text.starts_with('!')) {
     at(text.substr(1)).null = true;
     return;
@@ -107,10 +116,46 @@ void Trial::allocate(Argument& argument, u32 misalignment) {
   }
 }
 
+// Gives each record its buffers, and writes it out twice: as a direct caller passes it, and as it travels.
+void Trial::nest(Argument& argument, u32 misalignment) {
+  if (!argument.isNested()) return;
+  // The stub passes null for no records, and only then.
+  if (argument.null != (argument.value == 0) || argument.value > kMostRecords) canSend_ = false;
+  const u32 count = argument.null ? 0 : static_cast<u32>(std::min<u64>(argument.value, kMostRecords));
+  const bool isOutput = argument.kind == Parameter::kOut;
+
+  std::vector<u32> wire;
+  for (u32 i = 0, written = 0; i < count; ++i) {
+    const u32* next = argument.records[i].data();
+    for (const u32 elementSize : argument.nesting) {
+      if (elementSize == 0) {
+        if (!isOutput || next == argument.records[i].data()) wire.push_back(*next);  // only its length travels in
+        argument.buffer.set(written++, *next++);
+      } else {  // an address, which the next word counts
+        const u32 length = argument.partLengths.emplace_back(*next * elementSize);
+        host::Buffer& part = argument.parts.emplace_back();
+        if (!argument.nullRecords.contains(i)) part = host::Buffer(std::min(length, kLargestBuffer), misalignment);
+        argument.buffer.set(written++, part.address());
+      }
+    }
+  }
+  argument.wire = host::Buffer(static_cast<u32>(4 * wire.size()), misalignment);
+  for (u32 i = 0; i < wire.size(); ++i) argument.wire.set(i, wire[i]);
+  if (isOutput) argument.shapes = host::Buffer(12 * count, misalignment);
+  std::ranges::fill(argument.shapes.bytes(), kUntouched);
+}
+
 void Trial::marshal(u32 misalignment) {
   host::Call call(method_.id);
   for (Argument& argument : arguments_) {
     const auto word = static_cast<u32>(argument.value);
+    if (argument.isNested()) {
+      const bool isOutput = argument.kind == Parameter::kOut;
+      call.in(argument.wire, word);
+      if (isOutput) call.output(argument.shapes);
+      for (const host::Buffer& part : argument.parts) isOutput ? call.output(part) : call.input(part);
+      continue;
+    }
     if (argument.kind == Parameter::kScalar) call.slot(word, argument.size);
     if (argument.kind == Parameter::kPair) call.slot(word).slot(argument.value >> 32);
     if (argument.kind == Parameter::kIn) call.in(argument.buffer, word);
@@ -130,6 +175,12 @@ void Trial::marshal(u32 misalignment) {
   auto input = message_.entries.begin() + 1;
   auto output = message_.entries.begin() + ZDR_CALL_INPUTS(message_.word) + hasPrimaryOutput_;
   for (const Argument& argument : arguments_) {
+    if (argument.isNested()) {
+      ++input;
+      auto& part = argument.kind == Parameter::kIn ? input : ++output;
+      for (const u32 length : argument.partLengths) part++->length = length;
+      continue;
+    }
     if (!argument.isArray()) continue;
     if (argument.kind == Parameter::kInOut) ++input;
     (argument.kind == Parameter::kIn ? input++ : output++)->length = static_cast<u32>(argument.value * argument.size);

@@ -1,8 +1,10 @@
 // One call of a method: the valid call of its contract, with some edits.
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "host/remote.h"
 #include "tests/support/contract.h"
@@ -22,6 +24,14 @@ class Trial {
     host::Buffer buffer;           // what the wrapper works on; for an output, a direct caller's variable
     host::Buffer initialContents;  // the input half of an in/out array
     u32 offset = 0;                // of an output, in the primary output
+
+    // A nested array. `buffer` holds the records that a direct caller passes.
+    std::map<u32, std::array<u32, 7>> records;  // the words of each, less its addresses
+    std::set<u32> nullRecords;
+    std::vector<host::Buffer> parts;  // what the records point to, in order
+    std::vector<u32> partLengths;
+    host::Buffer wire;    // the records as they travel
+    host::Buffer shapes;  // where the shapes of an output pyramid come back
   };
 
   explicit Trial(const Contract& method, std::string_view edits = "", u32 misalignment = 0);
@@ -51,6 +61,7 @@ class Trial {
   u64 initialValue(const Parameter& parameter) const;
   void edit(const std::string& text);
   void allocate(Argument& argument, u32 misalignment);
+  void nest(Argument& argument, u32 misalignment);
   void marshal(u32 misalignment);
 
   const Contract& method_;
