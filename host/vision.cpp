@@ -53,7 +53,7 @@ s32 unscripted(const VisionCall& call) {
 
 }  // namespace
 
-void scriptVision(VisionScript script) { gScript = std::move(script); }
+VisionScript scriptVision(VisionScript script) { return std::exchange(gScript, std::move(script)); }
 
 bool takeUncomputed() { return std::exchange(gUncomputed, false); }
 

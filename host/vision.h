@@ -23,7 +23,7 @@ struct VisionCall {
 
 // Receives every call into the vision library, zdr_err_printf included, and gives its result. Empty for none.
 using VisionScript = std::function<s32(const VisionCall&)>;
-void scriptVision(VisionScript script);
+VisionScript scriptVision(VisionScript script);  // returns the script that it replaces
 
 // Whether this thread has reached a function that computes nothing since it last asked.
 bool takeUncomputed();

@@ -119,7 +119,30 @@ constexpr Method kMethods[] = {
     // end of nested
 
     // objects
-
+    method<140, zindaradsp_zdrDrawContouru8Q, Layout<InOut<u8>, U32, U32, U32, U32, In<u32>, In<u32>, InWritten<u32>, U32, In<u32>, In<u32>, U32, U32, U8, U8>>,
+    method<141, zindaradsp_zdrDrawContourInterleavedu8Q, Layout<InOut<u8>, U32, U32, U32, U32, In<u32>, In<u32>, InWritten<u32>, U32, In<u32>, In<u32>, U32, U32, U8, U8, U8, U8, U8, U8>>,
+    method<142, zindaradsp_zdrDrawContourPlanaru8Q, Layout<InOut<u8>, U32, U32, U32, U32, In<u32>, In<u32>, InWritten<u32>, U32, In<u32>, In<u32>, U32, U32, U8, U8, U8, U8, U8, U8>>,
+    method<213, zindaradsp_zdrFindContoursExternalu8Q, Layout<In<u8>, U32, U32, U32, U32, OutArray<u32>, OutArray<u32>, OutArray<u32>, OutArray<u32>, U32, OutArray<u32>, In<u32>>>,
+    method<214, zindaradsp_zdrFindContoursListu8Q, Layout<In<u8>, U32, U32, U32, U32, OutArray<u32>, OutArray<u32>, OutArray<u32>, OutArray<u32>, U32, In<u32>>>,
+    method<215, zindaradsp_zdrFindContoursCcompu8Q, Layout<In<u8>, U32, U32, U32, U32, OutArray<u32>, OutArray<u32>, OutArray<u32>, OutArray<u32>, OutArray<u32>, U32, OutArray<u32>, In<u32>>>,
+    method<216, zindaradsp_zdrFindContoursTreeu8Q, Layout<In<u8>, U32, U32, U32, U32, OutArray<u32>, OutArray<u32>, OutArray<u32>, OutArray<u32>, OutArray<u32>, U32, OutArray<u32>, In<u32>>>,
+    method<291, zindaradsp_zdrMserInitQ, Layout<U32, U32, U32, U32, U32, U32, U32, Out<u32>, Status>>,
+    method<292, zindaradsp_zdrMseru8Q, Layout<U32, In<u8>, U32, U32, U32, U32, Out<u32>, InOut<u32>, U32, InOut<u32>>>,
+    method<293, zindaradsp_zdrMserReleaseQ, Layout<U32>>,
+    method<294, zindaradsp_zdrMserExtu8Q, Layout<U32, In<u8>, U32, U32, U32, U32, Out<u32>, InOut<u32>, InOut<u32>, U32, InOut<u32>, InOut<u32>, InOut<u32>, InOut<u32>>>,
+    method<295, zindaradsp_zdrMserNN8InitQ, Layout<U32, U32, U32, U32, U32, U32, U32, Out<u32>, Status>>,
+    method<296, zindaradsp_zdrMseru8_v2Q, Layout<U32, In<u8>, U32, U32, U32, U32, Out<u32>, InOut<u16>, InOut<u32>, U32, InOut<u16>, Status>>,
+    method<297, zindaradsp_zdrMserExtu8_v2Q, Layout<U32, In<u8>, U32, U32, U32, U32, Out<u32>, InOut<u16>, InOut<u32>, U32, InOut<u16>, InOut<u32>, InOut<u8>, InOut<u32>, InOut<u32>, Status>>,
+    method<298, zindaradsp_zdrMserExtu8_v3Q, Layout<U32, In<u8>, U32, U32, U32, U32, Out<u32>, InOut<u16>, InOut<u32>, InOut<u32>, U32, InOut<u16>, InOut<u32>, InOut<u8>, InOut<u32>, InOut<u32>, Status>>,
+    method<299, zindaradsp_zdrMserNN8u8Q, Layout<U32, In<u8>, U32, U32, U32, U32, Out<u32>, InOut<u16>, InOut<u32>, U32, InOut<u16>, Status>>,
+    method<300, zindaradsp_zdrMserExtNN8u8Q, Layout<U32, In<u8>, U32, U32, U32, U32, Out<u32>, InOut<u16>, InOut<u32>, U32, InOut<u16>, InOut<u32>, InOut<u8>, InOut<u32>, InOut<u32>, Status>>,
+    method<301, zindaradsp_zdrMserSplitExtu8Q, Layout<U32, In<u8>, U32, U32, U32, U32, InOut<u16>, InOut<u16>, U32, Out<u32>, InOut<u32>, InOut<u16>, InOut<u32>, InOut<u32>, InOut<u32>, Out<u32>, InOut<u32>, InOut<u16>, InOut<u32>, InOut<u32>, InOut<u32>, Status>>,
+    method<489, zindaradsp_zdrKDTreeCreate36s8f32Q, Layout<In<s8>, In<f32>, U32, Out<u32>, Status>>,
+    method<490, zindaradsp_zdrKDTreeQuery36s8f32Q, Layout<U32, In<s8>, U32, U32, U32, U32, In<u8>, Out<u32>, InOut<u32>, InOut<u32>, Status>>,
+    method<491, zindaradsp_zdrKDTreeDestroy36s8f32Q, Layout<U32, Status>>,
+    method<502, zindaradsp_zdrHOGInitQ, Layout<U32, U32, U32, U32, U32, U32, U32, Out<u32>, Out<u32>, Status>>,
+    method<503, zindaradsp_zdrHOGDeInitQ, Layout<U32>>,
+    method<504, zindaradsp_zdrExtractHOGu16Q, Layout<In<u16>, U32, U32, U32, In<u16>, U32, U32, U32, U32, U32, U32, InOut<u16>, U32, U32, Status>>,
     // end of objects
 
     // colour

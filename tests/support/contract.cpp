@@ -131,6 +131,9 @@ void addRow(Contract& contract, const std::string& keyword, const std::string& r
     for (const std::string& word : split(rest)) contract.parameters.push_back(parseParameter(word));
   } else if (keyword == "set") {
     contract.setup += rest;
+  } else if (keyword == "object") {
+    contract.creator = static_cast<u32>(std::stoi(split(rest).at(0)));
+    contract.releaser = static_cast<u32>(std::stoi(split(rest).at(1)));
   } else if (keyword == "vision") {
     append(contract.arguments, split(rest));
   } else if (keyword == "accept") {

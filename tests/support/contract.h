@@ -53,6 +53,8 @@ struct Contract {
   Words arguments;
   std::vector<Check> checks;
   Words accepted;
+  u32 creator = 0;  // with `releaser`, the methods that keep the object behind `handle`; 0 if there is none
+  u32 releaser = 0;
 
   std::string exportedName() const { return "zindaradsp_" + name; }
 };

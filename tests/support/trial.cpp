@@ -44,6 +44,10 @@ Trial::Trial(const Contract& method, std::string_view edits, u32 misalignment) :
     static_cast<Parameter&>(argument) = parameter;
     argument.value = initialValue(parameter);
   }
+  if (method.creator != 0) {
+    object_ = std::make_shared<LiveObject>(method.creator, method.releaser);
+    at("handle").value = object_->handle();
+  }
   for (const std::string& text : split(method.setup + " " + std::string(edits))) edit(text);
   for (Argument& argument : arguments_) allocate(argument, misalignment);
   for (Argument& argument : arguments_) nest(argument, misalignment);

@@ -8,6 +8,7 @@
 
 #include "host/remote.h"
 #include "tests/support/contract.h"
+#include "tests/support/live_object.h"
 
 namespace test {
 
@@ -69,6 +70,7 @@ class Trial {
   host::Message message_;
   bool hasPrimaryOutput_ = false;
   bool canSend_ = true;
+  std::shared_ptr<const LiveObject> object_;
 };
 
 }  // namespace test

@@ -1,0 +1,83 @@
+#include "objects/object_table.h"
+
+#include <memory>
+#include <mutex>
+
+namespace zdr {
+
+// No code runs for it at load or unload. An object that was never released is still the vision library's, and keeps
+// its vectors.
+static_assert(std::is_trivially_destructible_v<ObjectTable>);
+constinit ObjectTable gZdrObjects;
+
+bool ObjectTable::add(ObjectKind kind, u32 handle, VectorCopy& vectorCopy) {
+  const std::lock_guard guard(lock_);
+  if (count_ == capacity_ / 2 && !grow()) return false;
+  Entry entry{handle, kind, std::move(vectorCopy)};
+  moveIn(entry);
+  ++count_;
+  return true;
+}
+
+bool ObjectTable::isLive(ObjectKind kind, u32 handle) {
+  const std::lock_guard guard(lock_);
+  return find(kind, handle).has_value();
+}
+
+std::optional<VectorCopy> ObjectTable::remove(ObjectKind kind, u32 handle) {
+  const std::lock_guard guard(lock_);
+  const std::optional<u32> index = find(kind, handle);
+  if (!index) return std::nullopt;
+  Entry removed = std::exchange(entries_[*index], {});
+
+  // A search stops at the first vacancy, so the entries behind this new one have to be placed again.
+  for (u32 i = next(*index); entries_[i].handle != 0; i = next(i)) moveIn(entries_[i]);
+  if (--count_ == 0) {
+    std::destroy_at(storage_.get());
+    entries_ = nullptr;
+    capacity_ = 0;
+  }
+  return std::move(removed.vectorCopy);
+}
+
+// Handles are addresses, aligned and often evenly spaced, so all their bits are stirred into the low ones.
+u32 ObjectTable::home(u32 handle) const {
+  constexpr u32 kGoldenRatio = 0x9E3779B9;
+  const auto fold = [](u32 bits) { return bits ^ bits >> 16; };
+  return fold(fold(fold(handle) * kGoldenRatio) * kGoldenRatio) & (capacity_ - 1);
+}
+
+std::optional<u32> ObjectTable::find(ObjectKind kind, u32 handle) const {
+  if (capacity_ == 0) return std::nullopt;
+  for (u32 i = home(handle); entries_[i].handle != 0; i = next(i)) {
+    if (entries_[i].handle == handle && entries_[i].kind == kind) return i;
+  }
+  return std::nullopt;
+}
+
+// Vacates `entry`, which may be one of the table's own, and puts what it held in the first vacancy from its home.
+void ObjectTable::moveIn(Entry& entry) {
+  Entry moving = std::exchange(entry, {});
+  u32 i = home(moving.handle);
+  while (entries_[i].handle != 0) i = next(i);
+  entries_[i] = std::move(moving);
+}
+
+bool ObjectTable::grow() {
+  constexpr u32 kFirstCapacity = 8;
+  const u32 capacity = capacity_ != 0 ? 2 * capacity_ : kFirstCapacity;  // the allocation fails long before this wraps
+  Storage storage(capacity);
+  if (!storage) return false;
+
+  Entry* const oldEntries = std::exchange(entries_, storage[0].get());
+  const u32 oldCapacity = std::exchange(capacity_, capacity);
+  std::uninitialized_value_construct_n(entries_, capacity_);
+  for (u32 i = 0; i < oldCapacity; ++i) {
+    if (oldEntries[i].handle != 0) moveIn(oldEntries[i]);
+  }
+  if (oldCapacity != 0) std::destroy_at(storage_.get());
+  std::construct_at(storage_.get(), std::move(storage));
+  return true;
+}
+
+}  // namespace zdr

@@ -1,0 +1,54 @@
+// The objects that live on the DSP between calls. A caller's handle reaches the vision library only if it is in here.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "objects/heap.h"
+#include "platform/lock.h"
+
+namespace zdr {
+
+enum class ObjectKind : u8 { kRegionDetector, kSearchTree, kDescriptorContext };
+
+// What a search tree is built over, and has to outlive the tree. The other kinds have none.
+using VectorCopy = HeapArray<s8>;
+
+// A hash table with linear probing that is never more than half full. It holds no memory while it is empty.
+class ObjectTable {
+ public:
+  // `handle` is not 0. Takes over the copy, unless it returns false for lack of memory.
+  [[nodiscard]] bool add(ObjectKind kind, u32 handle, VectorCopy& vectorCopy);
+  [[nodiscard]] bool isLive(ObjectKind kind, u32 handle);
+  // Hands back the entry's copy, or nothing if the handle is not live. Never allocates.
+  [[nodiscard]] std::optional<VectorCopy> remove(ObjectKind kind, u32 handle);
+
+ private:
+  struct Entry {
+    u32 handle = 0;  // 0 marks a vacant entry, which owns nothing
+    ObjectKind kind{};
+    VectorCopy vectorCopy;
+  };
+  template <class T>
+  struct RoomFor {
+    alignas(T) std::byte bytes[sizeof(T)];
+    T* get() { return reinterpret_cast<T*>(bytes); }
+  };
+  using Storage = HeapArray<RoomFor<Entry>>;
+
+  u32 home(u32 handle) const;
+  u32 next(u32 index) const { return (index + 1) & (capacity_ - 1); }
+  std::optional<u32> find(ObjectKind kind, u32 handle) const;
+  void moveIn(Entry& entry);
+  bool grow();
+
+  Lock lock_;
+  RoomFor<Storage> storage_{};  // occupied while capacity_ is not 0
+  Entry* entries_ = nullptr;    // in storage_
+  u32 capacity_ = 0;            // 0 or a power of two
+  u32 count_ = 0;
+};
+
+extern constinit ObjectTable gZdrObjects;
+
+}  // namespace zdr
