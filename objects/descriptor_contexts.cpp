@@ -9,11 +9,6 @@ namespace {
 
 constexpr ObjectKind kKind = ObjectKind::kDescriptorContext;
 
-// Stricter than the plane test for an odd stride: it is the product that is halved here, not the stride.
-bool holdsSource(const u16* src, u32 srcLen, u32 width, u32 height, u32 srcStride) {
-  return Size(srcStride) * height / 2 <= srcLen && Plane(src, srcLen, width, height, srcStride).fits();
-}
-
 }  // namespace
 
 Result zindaradsp_zdrHOGInitQ(u32 hogParam1, u32 hogParam2, u32 hogParam3, u32 hogParam4, u32 hogParam5, u32 hogParam6,
@@ -35,8 +30,8 @@ Result zindaradsp_zdrExtractHOGu16Q(const u16* src1, u32 src1Len, u32 width, u32
   ZDR_REQUIRE(self, src1 && src2 && dst);
   ZDR_REQUIRE(self, src1Stride != 0 || width == 0);  // a width of 0 is the next line's to report
   ZDR_REQUIRE(self, width != 0 && src2Stride != 0);
-  ZDR_REQUIRE(self, holdsSource(src1, src1Len, width, height, src1Stride));
-  ZDR_REQUIRE(self, holdsSource(src2, src2Len, width, height, src2Stride));
+  ZDR_REQUIRE(self, Plane(src1, src1Len, width, height, src1Stride).fitsUnrounded());
+  ZDR_REQUIRE(self, Plane(src2, src2Len, width, height, src2Stride).fitsUnrounded());
   ZDR_REQUIRE(self, gZdrObjects.isLive(kKind, handle));
   return call(self, zdrExtractHOGu16, src1, width, height, src1Stride, src2, src2Stride, extractParam1, extractParam2,
               extractParam3, extractParam4, lowByte(extractByte), dst, extractWord, handle, status);

@@ -26,6 +26,14 @@ class HeapArray {
   }
   ~HeapArray() { std::free(data_); }
 
+  // For a table of plain entries, which has to keep the block without its owner for a while.
+  [[nodiscard]] T* release() { return std::exchange(data_, nullptr); }
+  static HeapArray adopt(T* released) {
+    HeapArray array;
+    array.data_ = released;
+    return array;
+  }
+
   explicit operator bool() const { return data_ != nullptr; }
   T* data() const { return data_; }
   T& operator[](u32 index) const { return data_[index]; }

@@ -52,9 +52,9 @@ void returnShapes(LevelEntry* levels, const Record* table, u32 count) {
   }
 }
 
-// For a table that could not be allocated. Log readers match on the text, its leading blank included.
+// For a table that could not be allocated.
 inline Result logMallocFailure(Site site, s32 line) {
-  logAlways(LOG_LEVEL_FATAL, line, " %s: Malloc failure in skel", site.exportedName() + kExportPrefix.size());
+  logAlways(LOG_LEVEL_FATAL, line, site.mallocFailureText());
   return RESULT_NO_MEMORY;
 }
 

@@ -10,7 +10,7 @@ Result zindaradsp_zdrImageDetectLineSegmentsu8Q(const LevelEntry* levels, u32 le
                                                 u32* segmentAux, u32 segmentAuxLen, LineSegmentRecord* segmentsWork,
                                                 u32 segmentsWorkLen, LineSegmentRecord* segments, u32 segmentsLen,
                                                 u32* countOut, s32* status) {
-  ZDR_SITE(self, kLogQ);
+  ZDR_SITE(self, kLogQAllocating);
   presetStatus(status);
   ZDR_CHECK(self, numLevels != 0 && levels && segmentsWork && segments && countOut);
   ZDR_CHECK(self, levelCount == numLevels && maxSegments == segmentsWorkLen && segmentsLen == maxSegments);

@@ -16,8 +16,7 @@ enum class NoMemory { kReported, kSilent };
 template <class Function, class... Tail>
 Result fit(Site self, Function* function, NoMemory noMemory, const CorrespondenceRecord* records, u32 recordCount,
            u32* model, u32 modelLen, Tail... tail) {
-  const bool statusIsValid = ((!std::is_pointer_v<Tail> || tail) && ...);
-  ZDR_REQUIRE(self, records && model && statusIsValid);
+  ZDR_REQUIRE(self, records && model && statusIsPresent(tail...));
   ZDR_REQUIRE(self, recordCount == 1);
   ZDR_REQUIRE(self, modelLen == kMatrixLen);
   CorrespondenceSet set;

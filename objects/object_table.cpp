@@ -1,6 +1,6 @@
 #include "objects/object_table.h"
 
-#include <memory>
+#include <algorithm>
 #include <mutex>
 
 namespace zdr {
@@ -13,8 +13,7 @@ constinit ObjectTable gZdrObjects;
 bool ObjectTable::add(ObjectKind kind, u32 handle, VectorCopy& vectorCopy) {
   const std::lock_guard guard(lock_);
   if (count_ == capacity_ / 2 && !grow()) return false;
-  Entry entry{handle, kind, std::move(vectorCopy)};
-  moveIn(entry);
+  insert({handle, kind, vectorCopy.release()});
   ++count_;
   return true;
 }
@@ -28,16 +27,15 @@ std::optional<VectorCopy> ObjectTable::remove(ObjectKind kind, u32 handle) {
   const std::lock_guard guard(lock_);
   const std::optional<u32> index = find(kind, handle);
   if (!index) return std::nullopt;
-  Entry removed = std::exchange(entries_[*index], {});
+  const Entry removed = std::exchange(entries_[*index], {});
 
   // A search stops at the first vacancy, so the entries behind this new one have to be placed again.
-  for (u32 i = next(*index); entries_[i].handle != 0; i = next(i)) moveIn(entries_[i]);
+  for (u32 i = next(*index); entries_[i].handle != 0; i = next(i)) insert(std::exchange(entries_[i], {}));
   if (--count_ == 0) {
-    std::destroy_at(storage_.get());
-    entries_ = nullptr;
+    const auto freed = HeapArray<Entry>::adopt(std::exchange(entries_, nullptr));
     capacity_ = 0;
   }
-  return std::move(removed.vectorCopy);
+  return VectorCopy::adopt(removed.vectorCopy);
 }
 
 // Handles are addresses, aligned and often evenly spaced, so all their bits are stirred into the low ones.
@@ -55,28 +53,24 @@ std::optional<u32> ObjectTable::find(ObjectKind kind, u32 handle) const {
   return std::nullopt;
 }
 
-// Vacates `entry`, which may be one of the table's own, and puts what it held in the first vacancy from its home.
-void ObjectTable::moveIn(Entry& entry) {
-  Entry moving = std::exchange(entry, {});
-  u32 i = home(moving.handle);
+void ObjectTable::insert(Entry entry) {
+  u32 i = home(entry.handle);
   while (entries_[i].handle != 0) i = next(i);
-  entries_[i] = std::move(moving);
+  entries_[i] = entry;
 }
 
 bool ObjectTable::grow() {
   constexpr u32 kFirstCapacity = 8;
   const u32 capacity = capacity_ != 0 ? 2 * capacity_ : kFirstCapacity;  // the allocation fails long before this wraps
-  Storage storage(capacity);
-  if (!storage) return false;
+  HeapArray<Entry> larger(capacity);
+  if (!larger) return false;
+  std::fill_n(larger.data(), capacity, Entry{});
 
-  Entry* const oldEntries = std::exchange(entries_, storage[0].get());
+  const auto old = HeapArray<Entry>::adopt(std::exchange(entries_, larger.release()));
   const u32 oldCapacity = std::exchange(capacity_, capacity);
-  std::uninitialized_value_construct_n(entries_, capacity_);
   for (u32 i = 0; i < oldCapacity; ++i) {
-    if (oldEntries[i].handle != 0) moveIn(oldEntries[i]);
+    if (old[i].handle != 0) insert(old[i]);
   }
-  if (oldCapacity != 0) std::destroy_at(storage_.get());
-  std::construct_at(storage_.get(), std::move(storage));
   return true;
 }
 

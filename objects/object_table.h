@@ -1,7 +1,6 @@
 // The objects that live on the DSP between calls. A caller's handle reaches the vision library only if it is in here.
 #pragma once
 
-#include <cstddef>
 #include <optional>
 
 #include "objects/heap.h"
@@ -25,27 +24,20 @@ class ObjectTable {
 
  private:
   struct Entry {
-    u32 handle = 0;  // 0 marks a vacant entry, which owns nothing
-    ObjectKind kind{};
-    VectorCopy vectorCopy;
+    u32 handle;  // 0 marks a vacant entry
+    ObjectKind kind;
+    s8* vectorCopy;  // owned
   };
-  template <class T>
-  struct RoomFor {
-    alignas(T) std::byte bytes[sizeof(T)];
-    T* get() { return reinterpret_cast<T*>(bytes); }
-  };
-  using Storage = HeapArray<RoomFor<Entry>>;
 
   u32 home(u32 handle) const;
   u32 next(u32 index) const { return (index + 1) & (capacity_ - 1); }
   std::optional<u32> find(ObjectKind kind, u32 handle) const;
-  void moveIn(Entry& entry);
+  void insert(Entry entry);
   bool grow();
 
   Lock lock_;
-  RoomFor<Storage> storage_{};  // occupied while capacity_ is not 0
-  Entry* entries_ = nullptr;    // in storage_
-  u32 capacity_ = 0;            // 0 or a power of two
+  Entry* entries_ = nullptr;  // owned
+  u32 capacity_ = 0;          // 0 or a power of two
   u32 count_ = 0;
 };
 

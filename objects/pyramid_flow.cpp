@@ -68,8 +68,8 @@ Result strided(Site self, const u8* src1, u32 src1Len, const u8* src2, u32 src2L
 
 }  // namespace
 
-ZDR_DEFINE(zindaradsp_zdrTrackLKOpticalFlowf32Q, 21, kLogQ, gapless, zdrTrackLKOpticalFlowf32);
-ZDR_DEFINE(zindaradsp_zdrTrackLKOpticalFlowu8Q, 21, kLogQ, gapless, zdrTrackLKOpticalFlowu8);
+ZDR_DEFINE(zindaradsp_zdrTrackLKOpticalFlowf32Q, 21, kLogQAllocating, gapless, zdrTrackLKOpticalFlowf32);
+ZDR_DEFINE(zindaradsp_zdrTrackLKOpticalFlowu8Q, 21, kLogQAllocating, gapless, zdrTrackLKOpticalFlowu8);
 
 Result zindaradsp_zdrTrackLKOpticalFlowu8_v2Q(const u8* src1, u32 src1Len, const u8* src2, u32 src2Len, u32 width,
                                               u32 height, u32 srcStride, const LevelEntry* src1Levels,
@@ -78,7 +78,7 @@ Result zindaradsp_zdrTrackLKOpticalFlowu8_v2Q(const u8* src1, u32 src1Len, const
                                               u32 featureXYOutLen, u32* featureStatus, u32 featureStatusLen,
                                               u32 featureCount, u32 trackParam1, u32 trackParam2, u32 trackParam3,
                                               u32 numLevels) {
-  ZDR_SITE(self, kLogQ);
+  ZDR_SITE(self, kLogQAllocating);
   const auto track = [&](auto* table1, auto* table2) {
     return call(self, zdrTrackLKOpticalFlowu8_v2, src1, src2, width, height, srcStride, table1, table2, featureXY,
                 featureXYOut, featureStatus, featureCount, trackParam1, trackParam2, trackParam3, numLevels);
@@ -96,7 +96,7 @@ Result zindaradsp_zdrTrackLKOpticalFlowu8_v3Q(const u8* src1, u32 src1Len, const
                                               u32* featureStatus, u32 featureStatusLen, u32 featureCount,
                                               u32 trackParam1, u32 trackParam2, u32 numLevels, u32 trackOption,
                                               u32 trackParam3, u32 trackParam4, u32 trackParam5, s32* status) {
-  ZDR_SITE(self, kLogQ);
+  ZDR_SITE(self, kLogQAllocating);
   const auto track = [&](auto* table1, auto* table2) {
     return call(self, zdrTrackLKOpticalFlowu8_v3, src1, src2, width, height, srcStride, table1, table2, featureXY,
                 featureXY2, featureXYOut, featureStatus, featureCount, trackParam1, trackParam2, numLevels,

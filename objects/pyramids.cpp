@@ -84,19 +84,21 @@ Result gradients(Site self, vision::PyramidGradient* function, const LevelEntry*
 
 }  // namespace
 
-ZDR_DEFINE(zindaradsp_zdrPyramidCreateu8Q, 8, kLogQ, gapless, zdrPyramidCreateu8);
-ZDR_DEFINE(zindaradsp_zdrPyramidCreatef32Q, 8, kLogQ, gapless, zdrPyramidCreatef32);
-ZDR_DEFINE(zindaradsp_zdrPyramidCreateu8_v2Q, 9, kLogQ, strided, zdrPyramidCreateu8_v2);
-ZDR_DEFINE(zindaradsp_zdrPyramidCreatef32_v2Q, 9, kLogQ, strided, zdrPyramidCreatef32_v2);
+ZDR_DEFINE(zindaradsp_zdrPyramidCreateu8Q, 8, kLogQAllocating, gapless, zdrPyramidCreateu8);
+ZDR_DEFINE(zindaradsp_zdrPyramidCreatef32Q, 8, kLogQAllocating, gapless, zdrPyramidCreatef32);
+ZDR_DEFINE(zindaradsp_zdrPyramidCreateu8_v2Q, 9, kLogQAllocating, strided, zdrPyramidCreateu8_v2);
+ZDR_DEFINE(zindaradsp_zdrPyramidCreatef32_v2Q, 9, kLogQAllocating, strided, zdrPyramidCreatef32_v2);
 
-ZDR_DEFINE(zindaradsp_zdrPyramidSobelGradientCreatei8Q, 8, kLogQ, gradients, zdrPyramidSobelGradientCreatei8);
-ZDR_DEFINE(zindaradsp_zdrPyramidSobelGradientCreatei16Q, 8, kLogQ, gradients, zdrPyramidSobelGradientCreatei16);
-ZDR_DEFINE(zindaradsp_zdrPyramidSobelGradientCreatef32Q, 8, kLogQ, gradients, zdrPyramidSobelGradientCreatef32);
+ZDR_DEFINE(zindaradsp_zdrPyramidSobelGradientCreatei8Q, 8, kLogQAllocating, gradients, zdrPyramidSobelGradientCreatei8);
+ZDR_DEFINE(zindaradsp_zdrPyramidSobelGradientCreatei16Q, 8, kLogQAllocating, gradients,
+           zdrPyramidSobelGradientCreatei16);
+ZDR_DEFINE(zindaradsp_zdrPyramidSobelGradientCreatef32Q, 8, kLogQAllocating, gradients,
+           zdrPyramidSobelGradientCreatef32);
 
 Result zindaradsp_zdrPyramidCreateu8_v3Q(const u8* src, u32 srcLen, u32 width, u32 height, u32 srcStride, u32 numLevels,
                                          u32 pyramidMode, const LevelEntry* levelShapes, u32 levelShapeCount,
                                          LevelEntry* levels, u32 levelCount, s32* status) {
-  ZDR_SITE(self, kLogQ);
+  ZDR_SITE(self, kLogQAllocating);
   ZDR_REQUIRE(self, src && levelShapes && levels && status);
   ZDR_REQUIRE(self, Plane(src, srcLen, width, height, srcStride).fits());
   ZDR_REQUIRE(self, Size(levelShapeCount) + 1 == numLevels);

@@ -6,7 +6,11 @@
 
 using namespace zdr;
 
+namespace {
+
 constexpr ObjectKind kKind = ObjectKind::kSearchTree;
+
+}  // namespace
 
 Result zindaradsp_zdrKDTreeCreate36s8f32Q(const s8* vectors, u32 vectorsLen, const f32* values, u32 /*valuesLen*/,
                                           u32 count, KDTreeHandle* handleOut, s32* status) {
@@ -36,7 +40,7 @@ Result zindaradsp_zdrKDTreeQuery36s8f32Q(KDTreeHandle handle, const s8* query, u
   ZDR_REQUIRE(self, gZdrObjects.isLive(kKind, handle));
   ZDR_REQUIRE(self, query);
   return call(self, zdrKDTreeQuery36s8f32, handle, query, queryParam1, queryParam2, queryParam3, queryParam4, auxBytes,
-              foundCount, results1, results2, status);
+              wordOrScratch(foundCount), results1, results2, status);
 }
 
 Result zindaradsp_zdrKDTreeDestroy36s8f32Q(KDTreeHandle handle, s32* status) {

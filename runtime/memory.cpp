@@ -3,7 +3,7 @@
 namespace zdr {
 
 void copyBytes(void* to, const void* from, std::size_t size) {
-  if (to != from && to && from) std::memmove(to, from, size);
+  if (to != from && size != 0 && to && from) std::memmove(to, from, size);
 }
 
 }  // namespace zdr

@@ -15,6 +15,7 @@ struct LogName {
   std::string_view prefix;
   std::string_view stem;  // empty: the exported name less "zindaradsp_" and the final "Q"
   std::string_view suffix;
+  bool logsMallocFailure = false;
 };
 
 constexpr std::string_view kExportPrefix = "zindaradsp_";
@@ -27,10 +28,13 @@ constexpr LogName kLogV2{"", "", "_v2Q"};                 // zdrName_v2Q
 constexpr LogName kLogExportedQ{kExportPrefix, "", "Q"};  // zindaradsp_zdrNameQ
 constexpr LogName kLogExportedC{kExportPrefix, "", "C"};  // zindaradsp_zdrNameC
 
+// kLogQ, for the wrappers that also need Site::mallocFailureText().
+constexpr LogName kLogQAllocating{"", "", "Q", true};
+
 // A view of one constant record, joined at compile time. The record holds offsets rather than pointers, so it needs
 // no relocation, and a Site travels in one register:
 //
-//   | line (2 bytes) | offsets of the last three texts | name \0 | Entering... \0 | Leaving... \0 | time format \0 |
+//   | line (2 bytes) | offset of each text after the name | name \0 | Entering... \0 | Leaving... \0 | ... |
 class Site {
  public:
   explicit constexpr Site(const char* record) : record_(record) {}
@@ -40,6 +44,7 @@ class Site {
   const char* enteringText() const { return record_ + byte(kEnteringAt); }
   const char* leavingText() const { return record_ + byte(kLeavingAt); }
   const char* timeFormat() const { return record_ + byte(kTimeFormatAt); }
+  const char* mallocFailureText() const { return record_ + byte(kMallocFailureAt); }  // empty unless asked for
 
   static consteval std::size_t recordSize(std::string_view name, LogName log) { return Writer(name, log, 0).size; }
 
@@ -52,7 +57,15 @@ class Site {
   }
 
  private:
-  enum Header : std::size_t { kLineLow, kLineHigh, kEnteringAt, kLeavingAt, kTimeFormatAt, kHeaderSize };
+  enum Header : std::size_t {
+    kLineLow,
+    kLineHigh,
+    kEnteringAt,
+    kLeavingAt,
+    kMallocFailureAt,
+    kTimeFormatAt,
+    kHeaderSize
+  };
 
   struct Writer {
     char bytes[512]{};
@@ -65,6 +78,11 @@ class Site {
       append({name});
       appendAs(kEnteringAt, {"Entering ", log.prefix, log.stem, log.suffix});
       appendAs(kLeavingAt, {"Leaving ", log.prefix, log.stem, log.suffix});
+      if (log.logsMallocFailure) {
+        appendAs(kMallocFailureAt, {" ", log.prefix, log.stem, log.suffix, ": Malloc failure in skel"});
+      } else {
+        appendAs(kMallocFailureAt, {});
+      }
       appendAs(kTimeFormatAt, {log.prefix, log.stem, log.suffix, " time: %d, gZdrTime: %d, cycles: %d, loops: %d"});
     }
 

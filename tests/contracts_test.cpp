@@ -238,13 +238,8 @@ TEST_P(Method, StubRefusesMalformedCalls) {
   }
 }
 
-std::vector<u32> allIds() {
-  std::vector<u32> ids;
-  for (const Contract& method : contracts()) ids.push_back(method.id);
-  return ids;
-}
-
-INSTANTIATE_TEST_SUITE_P(All, Method, testing::ValuesIn(allIds()),
+// Every id, so that a method without a contract fails.
+INSTANTIATE_TEST_SUITE_P(All, Method, testing::Range(0U, ZDR_METHOD_COUNT),
                          [](const auto& id) { return std::to_string(id.param) + "_" + contract(id.param).name; });
 
 }  // namespace

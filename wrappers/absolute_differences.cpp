@@ -12,9 +12,9 @@ Result pair(Site self, vision::AbsDiffPair<T>* function, const T* src1, u32 src1
             u32 width, u32 height, u32 srcStride, T* dst, u32 dstLen, u32 dstStride) {
   const Plane first(src1, src1Len, width, height, srcStride);
   const Plane second(src2, src2Len, width, height, srcStride);
-  const Plane target(dst, dstLen, width, height, dstStride);
-  ZDR_CHECK(self, first.isWellFormed() && second.isWellFormed() && target.isWellFormed());
-  ZDR_CHECK(self, first.fitsSigned() && second.fitsSigned() && target.fitsSigned());
+  const Plane destination(dst, dstLen, width, height, dstStride);
+  ZDR_CHECK(self, allWellFormed(first, second, destination));
+  ZDR_CHECK(self, allFitSigned(first, second, destination));
   return call(self, function, src1, src2, width, height, srcStride, dst, dstStride);
 }
 
@@ -24,9 +24,9 @@ Result constant(Site self, Function* function, const T* src, u32 srcLen, Value..
                 u32 srcStride, T* dst, u32 dstLen, u32 dstStride) {
   const Size row = Size(width) * sizeof...(values);
   const Plane source(src, srcLen, row, height, srcStride);
-  const Plane target(dst, dstLen, row, height, dstStride);
-  ZDR_CHECK(self, source.isWellFormed() && target.isWellFormed());
-  ZDR_CHECK(self, source.fitsSigned() && target.fitsSigned());
+  const Plane destination(dst, dstLen, row, height, dstStride);
+  ZDR_CHECK(self, allWellFormed(source, destination));
+  ZDR_CHECK(self, allFitSigned(source, destination));
   return call(self, function, src, values..., width, height, srcStride, dst, dstStride);
 }
 

@@ -17,7 +17,7 @@ Result clipped(Site self, Function* function, const u8* src, u32 srcLen, u32 wid
   ZDR_REQUIRE(self, Plane(dst, dstLen, dstWidth, dstHeight, dstStride).fits());
   ZDR_REQUIRE(self, rowPairs ? Size(dstHeight) * 2 == rowPairsLen : rowPairsLen == 0);
   return call(self, function, src, width, height, srcStride, affineMatrix, dst, dstWidth, dstHeight, dstStride,
-              rowPairs, tail...);
+              rowPairs, byteOrStatus(tail)...);
 }
 
 }  // namespace
@@ -59,26 +59,8 @@ Result zindaradsp_zdrCopyRotated17x17u8Q(const u8* patch25, u32 patch25Len, u8* 
 }
 
 ZDR_DEFINE(zindaradsp_zdrTransformAffineClippedu8Q, 14, kLogQ, clipped, zdrTransformAffineClippedu8);
-
-Result zindaradsp_zdrTransformAffineClippedu8_v2Q(const u8* src, u32 srcLen, u32 width, u32 height, u32 srcStride,
-                                                  const u32* affineMatrix, u32 affineMatrixLen, u8* dst, u32 dstLen,
-                                                  u32 dstWidth, u32 dstHeight, u32 dstStride, u32* rowPairs,
-                                                  u32 rowPairsLen, u32 option1, s32* status) {
-  ZDR_SITE(self, kLogC);
-  return clipped(self, zdrTransformAffineClippedu8_v2, src, srcLen, width, height, srcStride, affineMatrix,
-                 affineMatrixLen, dst, dstLen, dstWidth, dstHeight, dstStride, rowPairs, rowPairsLen, lowByte(option1),
-                 status);
-}
-
-Result zindaradsp_zdrTransformAffineClippedu8_v3Q(const u8* src, u32 srcLen, u32 width, u32 height, u32 srcStride,
-                                                  const u32* affineMatrix, u32 affineMatrixLen, u8* dst, u32 dstLen,
-                                                  u32 dstWidth, u32 dstHeight, u32 dstStride, u32* rowPairs,
-                                                  u32 rowPairsLen, u32 option1, u32 option2, u8 option3, s32* status) {
-  ZDR_SITE(self, kLogC);
-  return clipped(self, zdrTransformAffineClippedu8_v3, src, srcLen, width, height, srcStride, affineMatrix,
-                 affineMatrixLen, dst, dstLen, dstWidth, dstHeight, dstStride, rowPairs, rowPairsLen, lowByte(option1),
-                 lowByte(option2), option3, status);
-}
+ZDR_DEFINE(zindaradsp_zdrTransformAffineClippedu8_v2Q, 16, kLogC, clipped, zdrTransformAffineClippedu8_v2);
+ZDR_DEFINE(zindaradsp_zdrTransformAffineClippedu8_v3Q, 18, kLogC, clipped, zdrTransformAffineClippedu8_v3);
 
 // Unlike the transforms of one channel, this one lets the matrix and the row pairs be longer than it needs.
 Result zindaradsp_zdr3ChannelTransformAffineClippedBCu8Q(const u8* src, u32 srcLen, u32 width, u32 height,

@@ -17,8 +17,8 @@ class Operands {
         src2_(src2, src2Len, width, height, src2Stride),
         dst_(dst, dstLen, width, height, dstStride) {}
 
-  ZDR_INLINE bool areWellFormed() const { return src1_.isWellFormed() && src2_.isWellFormed() && dst_.isWellFormed(); }
-  ZDR_INLINE bool fitSigned() const { return src1_.fitsSigned() && src2_.fitsSigned() && dst_.fitsSigned(); }
+  ZDR_INLINE bool areWellFormed() const { return allWellFormed(src1_, src2_, dst_); }
+  ZDR_INLINE bool fitSigned() const { return allFitSigned(src1_, src2_, dst_); }
 
  private:
   Plane<Src1> src1_;
@@ -71,8 +71,8 @@ Result withScalars(Site self, Function* function, const T* src, u32 srcLen, u32 
   presetStatus(status);
   const Plane source(src, srcLen, width, height, srcStride);
   const Plane destination(dst, dstLen, width, height, dstStride);
-  ZDR_CHECK(self, source.isWellFormed() && destination.isWellFormed());
-  ZDR_CHECK(self, source.fitsSigned() && destination.fitsSigned());
+  ZDR_CHECK(self, allWellFormed(source, destination));
+  ZDR_CHECK(self, allFitSigned(source, destination));
   return call(self, function, src, width, height, srcStride, scalars..., dst, dstStride, status);
 }
 

@@ -1,24 +1,15 @@
 #include "zindaradsp/channels.h"
 
-#include <algorithm>
-#include <span>
+#include <initializer_list>
+#include <iterator>
 
 #include "platform/vision/channels.h"
 #include "runtime/log.h"
-#include "wrappers/frame.h"
 #include "wrappers/image_to_image.h"
 
 using namespace zdr;
 
 namespace {
-
-bool allWellFormed(std::span<const Plane<u8>> planes) {
-  return std::ranges::all_of(planes, [](const Plane<u8>& plane) { return plane.isWellFormed(); });
-}
-
-bool allFitSigned(std::span<const Plane<u8>> planes) {
-  return std::ranges::all_of(planes, [](const Plane<u8>& plane) { return plane.fitsSigned(); });
-}
 
 class ChannelSet {
  public:
@@ -94,11 +85,11 @@ Result zindaradsp_zdrChannelCombine2Planesu8Q(const u8* src1, u32 src1Len, u32 w
                                               u32 dstStride, s32* status) {
   ZDR_SITE(self, kLogBare);
   presetStatus(status);
-  const Plane<u8> planes[] = {{src1, src1Len, width, height, src1Stride},
-                              {src2, src2Len, width, height, src2Stride},
-                              {dst, dstLen, Size(width) * 2, height, dstStride}};
-  ZDR_CHECK(self, allWellFormed(planes));
-  ZDR_CHECK(self, allFitSigned(planes));
+  const Plane first(src1, src1Len, width, height, src1Stride);
+  const Plane second(src2, src2Len, width, height, src2Stride);
+  const Plane destination(dst, dstLen, Size(width) * 2, height, dstStride);
+  ZDR_CHECK(self, allWellFormed(first, second, destination));
+  ZDR_CHECK(self, allFitSigned(first, second, destination));
   return call(self, zdrChannelCombine2Planesu8, src1, width, height, src1Stride, src2, src2Stride, dst, dstStride,
               status);
 }
@@ -108,12 +99,12 @@ Result zindaradsp_zdrChannelCombine3Planesu8Q(const u8* src1, u32 src1Len, u32 w
                                               u32 src3Stride, u8* dst, u32 dstLen, u32 dstStride, s32* status) {
   ZDR_SITE(self, kLogBare);
   presetStatus(status);
-  const Plane<u8> planes[] = {{src1, src1Len, width, height, src1Stride},
-                              {src2, src2Len, width, height, src2Stride},
-                              {src3, src3Len, width, height, src3Stride},
-                              {dst, dstLen, Size(width) * 3, height, dstStride}};
-  ZDR_CHECK(self, allWellFormed(planes));
-  ZDR_CHECK(self, allFitSigned(planes));
+  const Plane first(src1, src1Len, width, height, src1Stride);
+  const Plane second(src2, src2Len, width, height, src2Stride);
+  const Plane third(src3, src3Len, width, height, src3Stride);
+  const Plane destination(dst, dstLen, Size(width) * 3, height, dstStride);
+  ZDR_CHECK(self, allWellFormed(first, second, third, destination));
+  ZDR_CHECK(self, allFitSigned(first, second, third, destination));
   return call(self, zdrChannelCombine3Planesu8, src1, width, height, src1Stride, src2, src2Stride, src3, src3Stride,
               dst, dstStride, status);
 }
@@ -124,13 +115,13 @@ Result zindaradsp_zdrChannelCombine4Planesu8Q(const u8* src1, u32 src1Len, u32 w
                                               u32 dstLen, u32 dstStride, s32* status) {
   ZDR_SITE(self, kLogBare);
   presetStatus(status);
-  const Plane<u8> planes[] = {{src1, src1Len, width, height, src1Stride},
-                              {src2, src2Len, width, height, src2Stride},
-                              {src3, src3Len, width, height, src3Stride},
-                              {src4, src4Len, width, height, src4Stride},
-                              {dst, dstLen, Size(width) * 4, height, dstStride}};
-  ZDR_CHECK(self, allWellFormed(planes));
-  ZDR_CHECK(self, allFitSigned(planes));
+  const Plane first(src1, src1Len, width, height, src1Stride);
+  const Plane second(src2, src2Len, width, height, src2Stride);
+  const Plane third(src3, src3Len, width, height, src3Stride);
+  const Plane fourth(src4, src4Len, width, height, src4Stride);
+  const Plane destination(dst, dstLen, Size(width) * 4, height, dstStride);
+  ZDR_CHECK(self, allWellFormed(first, second, third, fourth, destination));
+  ZDR_CHECK(self, allFitSigned(first, second, third, fourth, destination));
   return call(self, zdrChannelCombine4Planesu8, src1, width, height, src1Stride, src2, src2Stride, src3, src3Stride,
               src4, src4Stride, dst, dstStride, status);
 }
@@ -153,7 +144,7 @@ Result zindaradsp_zdrChannelExtractu8Q(const u8* src1, u32 src1Len, u32 width, u
   // A half-width channel keeps all its rows, and those of an image one pixel wide are empty.
   const Plane destination(dst, dstLen, format.halfWidth.contains(channel) ? width / 2 : width, height, dstStride);
   ZDR_CHECK(self, source.isWellFormed() && dst && destination.strideIsValid());
-  ZDR_CHECK(self, source.fitsSigned() && destination.fitsSigned());
+  ZDR_CHECK(self, allFitSigned(source, destination));
   ZDR_CHECK(self, !src2 || format.extraPlaneFits(src2Len, width, height, src2Stride));
   ZDR_CHECK(self, !src3 || format.extraPlaneFits(src3Len, width, height, src3Stride));
   return call(self, zdrChannelExtractu8, src1, width, height, src1Stride, src2, src2Stride, src3, src3Stride, channel,

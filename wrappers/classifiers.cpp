@@ -7,10 +7,8 @@ using namespace zdr;
 
 namespace {
 
-// Unlike the plane test, this drops the remainder of a ragged stride once and not for every row.
 bool rowsFit(const f32* rows, u32 rowsLen, u32 dimension, u32 rowCount, u32 stride) {
-  return fitsSigned(Size(stride) * rowCount / sizeof(f32), rowsLen) &&
-         Plane(rows, rowsLen, dimension, rowCount, stride).lastRowFits();
+  return rowsLen <= INT32_MAX && Plane(rows, rowsLen, dimension, rowCount, stride).fitsUnrounded();
 }
 
 Result cluster(Site self, vision::ClusterPoints* function, const f32* points, u32 pointsLen, u32 pointCount,

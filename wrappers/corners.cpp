@@ -42,8 +42,8 @@ Result zindaradsp_zdrCornerHarrisScoreu8Q(const u8* src, u32 srcLen, u32 width, 
   ZDR_SITE(self, kLogQ);
   const Plane image(src, srcLen, width, height, srcStride);
   const Plane scores(score, scoreLen, width, height, scoreStride);
-  ZDR_CHECK(self, image.isWellFormed() && scores.isWellFormed() && corners && cornerCount);
-  ZDR_CHECK(self, image.fitsSigned() && scores.fitsSigned() && cornersFit(capacity, cornersLen));
+  ZDR_CHECK(self, allWellFormed(image, scores) && corners && cornerCount);
+  ZDR_CHECK(self, allFitSigned(image, scores) && cornersFit(capacity, cornersLen));
   return call(self, zdrCornerHarrisScoreu8, src, width, height, srcStride, score, scoreStride, corners, capacity,
               cornerCount, option1, option2, option3, option4, option5, option6, option7, status);
 }

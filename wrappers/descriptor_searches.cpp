@@ -59,10 +59,9 @@ Result zindaradsp_zdrLinearSearch8x36s8Q(const u32* pairs, u32 pairsLen, u32 pai
   ZDR_REQUIRE(self, (searchDescriptors && searchWords2) || searchCount == 0);
   ZDR_REQUIRE(self, extraHalves || extraHalvesCount == 0);
   ZDR_REQUIRE(self, (searchOut1 && searchOut3) || searchOutCapacity == 0);
-  u32 unwanted = 0;  // the vision function writes its output word whether or not the caller has one
   return call(self, zdrLinearSearch8x36s8, pairs, pairCount, preparedDescriptors, preparedWords, preparedHalves,
               preparedCount, searchDescriptors, searchWords1, searchWords2, searchCount, extraHalves, extraHalvesCount,
-              option1, searchOut1, searchOut2, searchOut3, searchOutCapacity, outValue1 ? outValue1 : &unwanted);
+              option1, searchOut1, searchOut2, searchOut3, searchOutCapacity, wordOrScratch(outValue1));
 }
 
 Result zindaradsp_zdrSort8Scoresf32Q(const f32* scores, u32 scoresLen, f32* sortedScores, u32 sortedScoresLen) {

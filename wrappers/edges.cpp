@@ -7,11 +7,6 @@ using namespace zdr;
 
 namespace {
 
-// Halves after multiplying, so an odd stride asks for more than the plane test alone.
-bool holdsGradient(const s16* gradient, u32 count, u32 width, u32 height, u32 stride) {
-  return Size(stride) * height / 2 <= count && Plane(gradient, count, width, height, stride).fits();
-}
-
 Result derivatives(Site self, vision::SobelDerivatives* function, const u8* src, u32 srcLen, u32 width, u32 height,
                    u32 srcStride, s16* dx, u32 dxLen, s16* dy, u32 dyLen, u32 dxyStride, u32 extraByte1, u8 extraWord,
                    s32* status) {
@@ -38,8 +33,8 @@ Result zindaradsp_zdrFilterCanny3x3u8_v3Q(const u8* src, u32 srcLen, u32 width, 
   ZDR_REQUIRE(self, src && dst);
   ZDR_REQUIRE(self, Plane(src, srcLen, width, height, srcStride).fits());
   ZDR_REQUIRE(self, Plane(dst, dstLen, width, height, dstStride).fits());
-  ZDR_REQUIRE(self, !gx || holdsGradient(gx, gxLen, width, height, gradStride));
-  ZDR_REQUIRE(self, !gy || holdsGradient(gy, gyLen, width, height, gradStride));
+  ZDR_REQUIRE(self, !gx || Plane(gx, gxLen, width, height, gradStride).fitsUnrounded());
+  ZDR_REQUIRE(self, !gy || Plane(gy, gyLen, width, height, gradStride).fitsUnrounded());
   return call(self, zdrFilterCanny3x3u8_v3, src, width, height, srcStride, dst, dstStride, gx, gy, gradStride,
               threshold1, threshold2);
 }
@@ -57,4 +52,13 @@ Result zindaradsp_zdrFilterCannyu8Q(const u8* src, u32 srcLen, u32 width, u32 he
   if (!gx && !gy) return RESULT_BAD_ARGUMENTS;  // deliberately not reported
   return call(self, zdrFilterCannyu8, src, width, height, srcStride, kernelSize, threshold1, threshold2,
               lowByte(cannyByte), dst, dstStride, gx, gy, gradStride, status);
+}
+
+Result zindaradsp_zdrEdgeWeightings16Q(s16* image, u32 imageLen, u32 width, u32 height, u32 imageStride, u32 option1,
+                                       u32 option2, u32 option3, u32 option4, u32 option5) {
+  ZDR_SITE(self, kLogC);
+  ZDR_REQUIRE(self, image);
+  ZDR_REQUIRE(self, Plane(image, imageLen, width, height, imageStride).fitsExactly());
+  return call(self, zdrEdgeWeightings16, image, width, height, imageStride, option1, option2, option3, option4,
+              option5);
 }

@@ -8,6 +8,8 @@
 //   }
 #pragma once
 
+#include <type_traits>
+
 #include "runtime/profile.h"
 #include "wrappers/parameters.h"
 #include "wrappers/size.h"
@@ -43,6 +45,18 @@ inline void presetStatus(s32* status) { storeIfWanted(status, STATUS_FAILED); }
 
 // Some scalars have a 32-bit slot on the wire but reach the vision function as their low bits.
 constexpr u8 lowByte(u32 value) { return static_cast<u8>(value); }
+
+// For bodies that end in a `tail` of scalars and, if the method has one, the status word.
+template <class... Tail>
+ZDR_INLINE constexpr bool statusIsPresent(Tail... tail) {
+  return ((!std::is_pointer_v<Tail> || tail) && ...);
+}
+constexpr u8 byteOrStatus(u32 scalar) { return lowByte(scalar); }
+constexpr s32* byteOrStatus(s32* status) { return status; }
+
+// A vision function stores its output words whether or not a direct caller has a use for them. The scratch word lasts
+// until the end of the caller's statement.
+ZDR_INLINE u32* wordOrScratch(u32* word, u32&& scratch = 0) { return word ? word : &scratch; }
 
 // A stride below the width is how a caller says "no mask".
 constexpr const u8* maskOrNull(const u8* mask, u32 width, u32 maskStride) {

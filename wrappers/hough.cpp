@@ -13,9 +13,8 @@ Result zindaradsp_zdrHoughCircleu8Q(const u8* src, u32 srcLen, u32 width, u32 he
   const Plane source(src, srcLen, width, height, srcStride);
   ZDR_CHECK(self, source.isWellFormed() && circles && work);
   ZDR_CHECK(self, source.fitsSigned() && maxCircles <= circlesLen && fitsSigned(source.size() * 4, workLen));
-  u32 unwanted = 0;  // the vision function stores the count whether or not a direct caller asks for it
-  return call(self, zdrHoughCircleu8, src, width, height, srcStride, circles, circleCount ? circleCount : &unwanted,
-              maxCircles, option1, option2, option3, option4, option5, work);
+  return call(self, zdrHoughCircleu8, src, width, height, srcStride, circles, wordOrScratch(circleCount), maxCircles,
+              option1, option2, option3, option4, option5, work);
 }
 
 Result zindaradsp_zdrHoughLineu8Q(const u8* src, u32 srcLen, u32 width, u32 height, u32 srcStride, u32 houghParam,

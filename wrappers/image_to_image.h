@@ -1,8 +1,6 @@
 // The commonest wrapper, which several families share: one image in, one image of the same shape out.
 #pragma once
 
-#include <type_traits>
-
 #include "wrappers/frame.h"
 
 namespace zdr {
@@ -13,11 +11,18 @@ enum class StatusWord { kOptional, kRequired };
 template <StatusWord kStatus = StatusWord::kOptional, class Function, class Src, class Dst, class... Tail>
 Result imageToImage(Site self, Function* function, const Src* src, u32 srcLen, u32 width, u32 height, u32 srcStride,
                     Dst* dst, u32 dstLen, u32 dstStride, Tail... tail) {
-  const bool statusIsValid = kStatus == StatusWord::kOptional || ((!std::is_pointer_v<Tail> || tail) && ...);
-  ZDR_REQUIRE(self, src && dst && statusIsValid);
+  ZDR_REQUIRE(self, src && dst && (kStatus == StatusWord::kOptional || statusIsPresent(tail...)));
   ZDR_REQUIRE(self, Plane(src, srcLen, width, height, srcStride).fits());
   ZDR_REQUIRE(self, Plane(dst, dstLen, width, height, dstStride).fits());
   return call(self, function, src, width, height, srcStride, dst, dstStride, tail...);
+}
+
+// The later revisions of the 3 x 3 filters.
+template <StatusWord kStatus = StatusWord::kOptional, class Function>
+Result filterWithOptions(Site self, Function* function, const u8* src, u32 srcLen, u32 width, u32 height, u32 srcStride,
+                         u8* dst, u32 dstLen, u32 dstStride, u32 optionWord, u8 optionByte, s32* status) {
+  return imageToImage<kStatus>(self, function, src, srcLen, width, height, srcStride, dst, dstLen, dstStride,
+                               lowByte(optionWord), optionByte, status);
 }
 
 }  // namespace zdr

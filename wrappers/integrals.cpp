@@ -50,7 +50,7 @@ Result zindaradsp_zdrIntegrateImageu8Q(const u8* src, u32 srcLen, u32 width, u32
 Result zindaradsp_zdrIntegrateImageu8u64Q(const u8* src, u32 srcLen, u32 width, u32 height, u32 srcStride, u32* dst1,
                                           u32 dst1Len, u64* dst2, u32 dst2Len, u32 dst1Stride, u32 dst2Stride) {
   ZDR_SITE(self, kLogQ);
-  ZDR_REQUIRE(self, (src || width == 0 || height == 0) && dst1 && dst2);
+  ZDR_REQUIRE(self, src && dst1 && dst2);
   ZDR_REQUIRE(self, Plane(src, srcLen, width, height, srcStride).fits());
   ZDR_REQUIRE(self, tableFits(dst1, dst1Len, width, height, dst1Stride));
   ZDR_REQUIRE(self, tableFits(dst2, dst2Len, width, height, dst2Stride));

@@ -14,8 +14,8 @@ Result multiply(Site self, vision::MatrixMultiply<Src, Dst>* function, const Src
   const Plane left(src1, src1Len, src1Width, src1Height, src1Stride);
   const Plane right(src2, src2Len, src2Width, src1Width, src2Stride);
   const Plane product(dst, dstLen, src2Width, src1Height, dstStride);
-  ZDR_CHECK(self, left.isWellFormed() && right.isWellFormed() && product.isWellFormed());
-  ZDR_CHECK(self, left.fitsSigned() && right.fitsSigned() && product.fitsSigned());
+  ZDR_CHECK(self, allWellFormed(left, right, product));
+  ZDR_CHECK(self, allFitSigned(left, right, product));
   return call(self, function, src1, src1Width, src1Height, src1Stride, src2, src2Width, src2Stride, dst, dstStride);
 }
 
@@ -28,8 +28,8 @@ Result blockDot(Site self, vision::BlockDotProduct<T>* function, u32 largestArea
   const Plane left(src1, src1Len, width, height, src1Stride);
   const Plane right(src2, src2Len, width, height, src2Stride);
   const bool areaIsValid = largestArea == kAnyArea || Size(width) * height <= largestArea;
-  ZDR_CHECK(self, left.isWellFormed() && right.isWellFormed() && areaIsValid);
-  ZDR_CHECK(self, left.fitsSigned() && right.fitsSigned());
+  ZDR_CHECK(self, allWellFormed(left, right) && areaIsValid);
+  ZDR_CHECK(self, allFitSigned(left, right));
   return call(self, function, src1, width, height, src1Stride, src2, src2Stride, result);
 }
 

@@ -1,7 +1,7 @@
 #include "zindaradsp/morphology.h"
 
 #include "platform/vision/morphology.h"
-#include "wrappers/filter_with_options.h"
+#include "wrappers/image_to_image.h"
 
 using namespace zdr;
 

@@ -15,8 +15,8 @@ Result transpose(Site self, Function* function, u32 channels, const T* src, u32 
   (presetStatus(status), ...);
   const Plane source(src, srcLen, Size(width) * channels, height, srcStride);
   const Plane destination(dst, dstLen, Size(height) * channels, width, dstStride);
-  ZDR_CHECK(self, source.isWellFormed() && destination.isWellFormed());
-  ZDR_CHECK(self, source.fitsSigned() && destination.fitsSigned());
+  ZDR_CHECK(self, allWellFormed(source, destination));
+  ZDR_CHECK(self, allFitSigned(source, destination));
   return call(self, function, src, width, height, srcStride, dst, dstStride, status...);
 }
 
@@ -30,8 +30,8 @@ Result flip(Site outOfPlaceSite, Site inPlaceSite, Function* function, u32 chann
   const Plane source(src, srcLen, row, height, srcStride);
   const Plane destination(dst, dstLen, row, height, dstStride);
   const Plane overwritten(src, srcLen, row, height, dstStride);
-  ZDR_CHECK(self, source.isWellFormed() && destination.isWellFormed());
-  ZDR_CHECK(self, source.fitsSigned() && destination.fitsSigned() && (!isInPlace || overwritten.fits()));
+  ZDR_CHECK(self, allWellFormed(source, destination));
+  ZDR_CHECK(self, allFitSigned(source, destination) && (!isInPlace || overwritten.fits()));
   call(self, function, src, width, height, srcStride, isInPlace ? src : dst, dstStride, lowByte(flipCode), status...);
   if (isInPlace) copyArray(dst, dstLen, src, srcLen);
   return RESULT_OK;
@@ -46,8 +46,8 @@ Result rotate(Site self, vision::RotateImage* function, u32 channels, const u8* 
   const u32 dstHeight = keepsShape ? height : width;
   const Plane source(src, srcLen, Size(width) * channels, height, srcStride);
   const Plane destination(dst, dstLen, Size(dstWidth) * channels, dstHeight, dstStride);
-  ZDR_CHECK(self, source.isWellFormed() && destination.isWellFormed());
-  ZDR_CHECK(self, source.fitsSigned() && destination.fitsSigned());
+  ZDR_CHECK(self, allWellFormed(source, destination));
+  ZDR_CHECK(self, allFitSigned(source, destination));
   // The vision library's codes are one above the interface's.
   return call(self, function, src, width, height, srcStride, dst, dstStride, lowByte(rotation + 1), status);
 }

@@ -1,7 +1,5 @@
 #include "zindaradsp/perspective.h"
 
-#include <type_traits>
-
 #include "platform/vision/perspective.h"
 #include "wrappers/frame.h"
 
@@ -24,18 +22,16 @@ Result gapless(Site self, vision::GaplessWarp* function, u32 channels, const u8*
   return call(self, function, src, srcWidth, srcHeight, dst, dstWidth, dstHeight, projection);
 }
 
-// `tail` is empty, or the options and then the status word.
 template <class Function, class... Tail>
 Result strided(Site self, Function* function, u32 channels, const u8* src, u32 srcLen, u32 srcWidth, u32 srcHeight,
                u32 srcStride, u8* dst, u32 dstLen, u32 dstWidth, u32 dstHeight, u32 dstStride, const u32* projection,
                u32 projectionLen, Tail... tail) {
-  const bool statusIsValid = ((!std::is_pointer_v<Tail> || tail) && ...);
-  ZDR_REQUIRE(self, src && dst && projection && statusIsValid);
+  ZDR_REQUIRE(self, src && dst && projection && statusIsPresent(tail...));
   ZDR_REQUIRE(self, Plane(src, srcLen, Size(srcWidth) * channels, srcHeight, srcStride).fits());
   ZDR_REQUIRE(self, Plane(dst, dstLen, Size(dstWidth) * channels, dstHeight, dstStride).fits());
   ZDR_REQUIRE(self, projectionFits(projectionLen, channels));
   return call(self, function, src, srcWidth, srcHeight, srcStride, dst, dstWidth, dstHeight, dstStride, projection,
-              tail...);
+              byteOrStatus(tail)...);
 }
 
 }  // namespace
@@ -45,23 +41,8 @@ ZDR_DEFINE(zindaradsp_zdr3ChannelWarpPerspectiveu8Q, 10, kLogQ, gapless, zdr3Cha
 
 ZDR_DEFINE(zindaradsp_zdrWarpPerspectiveu8_v2Q, 12, kLogQ, strided, zdrWarpPerspectiveu8_v2, 1);
 ZDR_DEFINE(zindaradsp_zdr3ChannelWarpPerspectiveu8_v2Q, 12, kLogQ, strided, zdr3ChannelWarpPerspectiveu8_v2, 3);
-
-Result zindaradsp_zdrWarpPerspectiveu8_v3Q(const u8* src, u32 srcLen, u32 srcWidth, u32 srcHeight, u32 srcStride,
-                                           u8* dst, u32 dstLen, u32 dstWidth, u32 dstHeight, u32 dstStride,
-                                           const u32* projection, u32 projectionLen, u32 option1, s32* status) {
-  ZDR_SITE(self, kLogQ);
-  return strided(self, zdrWarpPerspectiveu8_v3, 1, src, srcLen, srcWidth, srcHeight, srcStride, dst, dstLen, dstWidth,
-                 dstHeight, dstStride, projection, projectionLen, lowByte(option1), status);
-}
-
-Result zindaradsp_zdrWarpPerspectiveu8_v4Q(const u8* src, u32 srcLen, u32 srcWidth, u32 srcHeight, u32 srcStride,
-                                           u8* dst, u32 dstLen, u32 dstWidth, u32 dstHeight, u32 dstStride,
-                                           const u32* projection, u32 projectionLen, u32 option1, u32 option2,
-                                           u8 option3, s32* status) {
-  ZDR_SITE(self, kLogQ);
-  return strided(self, zdrWarpPerspectiveu8_v4, 1, src, srcLen, srcWidth, srcHeight, srcStride, dst, dstLen, dstWidth,
-                 dstHeight, dstStride, projection, projectionLen, lowByte(option1), lowByte(option2), option3, status);
-}
+ZDR_DEFINE(zindaradsp_zdrWarpPerspectiveu8_v3Q, 14, kLogQ, strided, zdrWarpPerspectiveu8_v3, 1);
+ZDR_DEFINE(zindaradsp_zdrWarpPerspectiveu8_v4Q, 16, kLogQ, strided, zdrWarpPerspectiveu8_v4, 1);
 
 Result zindaradsp_zdr2PlaneWarpPerspectiveu8Q(const u8* src1, u32 src1Len, const u8* src2, u32 src2Len, u32 srcWidth,
                                               u32 srcHeight, u32 src1Stride, u32 src2Stride, u8* dst1, u32 dst1Len,

@@ -34,8 +34,7 @@ Result zindaradsp_zdrFindConvexHullQ(const u32* polygon, u32 polygonLen, u32 poi
   ZDR_REQUIRE(self, out1Len == polygonLen);
   ZDR_REQUIRE(self, Size(polygonLen) * 2 == out2Len);
   ZDR_REQUIRE(self, pointCount == 0 || (polygon && out1 && out2));
-  u32 unwanted = 0;  // the vision function writes the count even if a direct caller has no use for it
-  return call(self, zdrFindConvexHull, polygon, polygonLen, out1, count ? count : &unwanted, out2);
+  return call(self, zdrFindConvexHull, polygon, polygonLen, out1, wordOrScratch(count), out2);
 }
 
 Result zindaradsp_zdrBoundingRectangleQ(const u32* points, u32 pointsLen, u32 pointCount, u32* outValue1,

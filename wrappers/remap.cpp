@@ -7,10 +7,6 @@ using namespace zdr;
 
 namespace {
 
-// The modes reach the vision function as bytes; the status word follows them.
-constexpr u8 narrowed(u32 mode) { return lowByte(mode); }
-constexpr s32* narrowed(s32* status) { return status; }
-
 template <class Function, class... Tail>
 Result remapImage(Site self, Function* function, u32 channels, const u8* src, u32 srcLen, u32 srcWidth, u32 srcHeight,
                   u32 srcStride, u8* dst, u32 dstLen, u32 dstWidth, u32 dstHeight, u32 dstStride, const u32* map1,
@@ -24,7 +20,7 @@ Result remapImage(Site self, Function* function, u32 channels, const u8* src, u3
   ZDR_REQUIRE(self, Plane(map1, map1Len, mapRow, dstHeight, mapStride).fits());
   ZDR_REQUIRE(self, Plane(map2, map2Len, mapRow, dstHeight, mapStride).fits());
   return call(self, function, src, srcWidth, srcHeight, srcStride, dst, dstWidth, dstHeight, dstStride, map1, map2,
-              mapStride, narrowed(tail)...);
+              mapStride, byteOrStatus(tail)...);
 }
 
 }  // namespace

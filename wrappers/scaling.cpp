@@ -1,7 +1,5 @@
 #include "zindaradsp/scaling.h"
 
-#include <type_traits>
-
 #include "platform/vision/scaling.h"
 #include "wrappers/frame.h"
 
@@ -29,20 +27,20 @@ struct Resize {
   u8 pixelSize = kPlain;
 };
 
-// `tail` is the options, then the status word, if any.
 template <class Function, class... Tail>
 Result toSize(Site self, Function* function, u8 pixelSize, const u8* src, u32 srcLen, u32 width, u32 height,
               u32 srcStride, u8* dst, u32 dstLen, u32 dstWidth, u32 dstHeight, u32 dstStride, Tail... tail) {
-  ZDR_REQUIRE(self, src && dst && ((!std::is_pointer_v<Tail> || tail) && ...));
+  ZDR_REQUIRE(self, src && dst && statusIsPresent(tail...));
   ZDR_REQUIRE(self, Plane(src, srcLen, Size(width) * pixelSize, height, srcStride).fits());
   ZDR_REQUIRE(self, Plane(dst, dstLen, Size(dstWidth) * pixelSize, dstHeight, dstStride).fits());
-  return call(self, function, src, width, height, srcStride, dst, dstWidth, dstHeight, dstStride, tail...);
+  return call(self, function, src, width, height, srcStride, dst, dstWidth, dstHeight, dstStride,
+              byteOrStatus(tail)...);
 }
 
 template <class Function, class... Status>
 Result byFactor(Site self, Function* function, Resize resize, const u8* src, u32 srcLen, u32 width, u32 height,
                 u32 srcStride, u8* dst, u32 dstLen, u32 dstStride, Status... status) {
-  ZDR_REQUIRE(self, src && dst && (status && ...));
+  ZDR_REQUIRE(self, src && dst && statusIsPresent(status...));
   ZDR_REQUIRE(self, Plane(src, srcLen, Size(width) * resize.pixelSize, height, srcStride).fits());
   const Size dstRow = scaled(width, resize.width) * resize.pixelSize;
   ZDR_REQUIRE(self, Plane(dst, dstLen, dstRow, scaled(height, resize.height), dstStride).fits());
@@ -68,21 +66,8 @@ ZDR_DEFINE(zindaradsp_zdrScaleDownMNInterleaveu8Q, 10, kLogC, toSize, zdrScaleDo
 ZDR_DEFINE(zindaradsp_zdrScaleUpPolyu8Q, 10, kLogC, toSize, zdrScaleUpPolyu8, kPlain);
 ZDR_DEFINE(zindaradsp_zdrScaleUpPolyInterleaveu8Q, 10, kLogC, toSize, zdrScaleUpPolyInterleaveu8, kInterleaved);
 ZDR_DEFINE(zindaradsp_zdrScaleDownNNu8Q, 11, kLogQ, toSize, zdrScaleDownNNu8, kPlain);
-
-Result zindaradsp_zdrScaleu8Q(const u8* src, u32 srcLen, u32 width, u32 height, u32 srcStride, u8* dst, u32 dstLen,
-                              u32 dstWidth, u32 dstHeight, u32 dstStride, u32 optionWord, s32* status) {
-  ZDR_SITE(self, kLogBare);
-  return toSize(self, zdrScaleu8, kPlain, src, srcLen, width, height, srcStride, dst, dstLen, dstWidth, dstHeight,
-                dstStride, lowByte(optionWord), status);
-}
-
-Result zindaradsp_zdrScaleu8_v2Q(const u8* src, u32 srcLen, u32 width, u32 height, u32 srcStride, u8* dst, u32 dstLen,
-                                 u32 dstWidth, u32 dstHeight, u32 dstStride, u32 optionWord, u32 optionWord2,
-                                 u8 optionByte, s32* status) {
-  ZDR_SITE(self, kLogBare);
-  return toSize(self, zdrScaleu8_v2, kPlain, src, srcLen, width, height, srcStride, dst, dstLen, dstWidth, dstHeight,
-                dstStride, lowByte(optionWord), lowByte(optionWord2), optionByte, status);
-}
+ZDR_DEFINE(zindaradsp_zdrScaleu8Q, 12, kLogBare, toSize, zdrScaleu8, kPlain);
+ZDR_DEFINE(zindaradsp_zdrScaleu8_v2Q, 14, kLogBare, toSize, zdrScaleu8_v2, kPlain);
 
 ZDR_DEFINE(zindaradsp_zdrUpsampleVerticalu8Q, 8, kLogC, byFactor, zdrUpsampleVerticalu8, Resize{kSame, kTwice});
 ZDR_DEFINE(zindaradsp_zdrUpsampleHorizontalu8Q, 8, kLogC, byFactor, zdrUpsampleHorizontalu8, Resize{kTwice, kSame});

@@ -81,6 +81,9 @@ class Plane {
   ZDR_INLINE constexpr bool fits() const { return planeFits(count_, width_, height_, stride_); }
   ZDR_INLINE constexpr bool fitsExactly() const { return size() == count_ && fits(); }
 
+  // For the few methods that divide by the element size last, and so count every row's remainder.
+  constexpr bool fitsUnrounded() const { return Size(stride_) * height_ / kElementSize <= count_ && fits(); }
+
   // The two halves of the strict plane test, which goes with RESULT_CHECK_FAILED.
   ZDR_INLINE constexpr bool isWellFormed() const { return data_ && width_ != 0 && height_ != 0 && strideIsValid(); }
   ZDR_INLINE constexpr bool fitsSigned() const { return count_ <= INT32_MAX && fits(); }
@@ -100,6 +103,16 @@ class Plane {
   Size height_;
   u32 stride_;
 };
+
+template <class... T>
+ZDR_INLINE constexpr bool allWellFormed(const Plane<T>&... planes) {
+  return (planes.isWellFormed() && ...);
+}
+
+template <class... T>
+ZDR_INLINE constexpr bool allFitSigned(const Plane<T>&... planes) {
+  return (planes.fitsSigned() && ...);
+}
 
 // For the few methods that size a plane of bytes by the larger of stride and width rather than refuse a short stride.
 ZDR_INLINE constexpr Size widerOf(u32 stride, u32 width) { return stride < width ? width : stride; }

@@ -1,7 +1,7 @@
 #include "zindaradsp/smoothing.h"
 
 #include "platform/vision/smoothing.h"
-#include "wrappers/filter_with_options.h"
+#include "wrappers/image_to_image.h"
 
 using namespace zdr;
 using enum StatusWord;
@@ -38,9 +38,9 @@ Result zindaradsp_zdrBoxFilterNxNf32Q(f32* src, u32 srcLen, u32 width, u32 heigh
   ZDR_REQUIRE(self, Plane(dst, dstLen, width, height, dstStride).fits());
   if (inPlace != kInPlace) return call(self, zdrBoxFilterNxNf32, src, width, height, srcStride, N, dst, dstStride);
 
-  ZDR_SITE(selfInPlace, kLogQ);
+  ZDR_SITE(inPlaceSite, kLogQ);
   ZDR_REQUIRE(self, Plane(src, srcLen, width, height, dstStride).fits());  // the result is laid out for `dst`
-  call(selfInPlace, zdrBoxFilterNxNf32, src, width, height, srcStride, N, src, dstStride);
+  call(inPlaceSite, zdrBoxFilterNxNf32, src, width, height, srcStride, N, src, dstStride);
   copyArray(dst, dstLen, src, srcLen);
   return RESULT_OK;
 }

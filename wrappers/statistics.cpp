@@ -1,7 +1,6 @@
 #include "zindaradsp/statistics.h"
 
 #include "platform/vision/statistics.h"
-#include "wrappers/frame.h"
 #include "wrappers/image_to_image.h"
 
 using namespace zdr;

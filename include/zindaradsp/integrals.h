@@ -15,7 +15,7 @@ int32_t zindaradsp_zdrIntegrateImageLine64u8Q(const uint8_t* src, uint32_t srcLe
 /* A whole image. */
 int32_t zindaradsp_zdrIntegrateImageu8Q(ZDR_IMAGE_TO_IMAGE(uint8_t, uint32_t));
 
-/* The same, into two tables. An image without pixels may be null. */
+/* The same, into two tables. */
 int32_t zindaradsp_zdrIntegrateImageu8u64Q(const uint8_t* src, uint32_t srcLen, uint32_t width, uint32_t height,
                                            uint32_t srcStride, uint32_t* dst1, uint32_t dst1Len, uint64_t* dst2,
                                            uint32_t dst2Len, uint32_t dst1Stride, uint32_t dst2Stride);

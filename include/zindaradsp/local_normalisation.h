@@ -1,4 +1,4 @@
-/* Normalisation over a local box. Both images must hold their planes, and may be null only if there are no pixels. */
+/* Normalisation over a local box. Both images must be non-null and hold their planes. */
 #ifndef ZINDARADSP_LOCAL_NORMALISATION_H
 #define ZINDARADSP_LOCAL_NORMALISATION_H
 

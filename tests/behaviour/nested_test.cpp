@@ -37,7 +37,9 @@ TEST(NestedStub, UnpacksACallWrittenOutByHand) {
 
 // In each of these the buffer of records is long enough, and only the entries run out.
 TEST(NestedStub, RefusesMoreRecordsThanThereAreBuffersForBeforeAllocating) {
-  const struct { u32 id, countSlot, entriesLeft; } kCases[] = {{218, 1, 3}, {302, 5, 2}, {256, 3, 5}, {368, 1, 1}};
+  const struct {
+    u32 id, countSlot, entriesLeft;
+  } kCases[] = {{218, 1, 3}, {302, 5, 2}, {256, 3, 5}, {368, 1, 1}};
   const Recorder recorder;
   for (const auto& [id, countSlot, entriesLeft] : kCases) {
     for (const u32 count : {entriesLeft + 1, 0x101U, 0x20000000U}) {

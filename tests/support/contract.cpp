@@ -242,8 +242,9 @@ const std::vector<Contract>& contracts() {
 }
 
 const Contract& contract(u32 id) {
-  const auto found = std::ranges::find(contracts(), id, &Contract::id);
-  if (found == contracts().end()) throw std::runtime_error("no contract for method " + std::to_string(id));
+  const auto found = std::ranges::lower_bound(contracts(), id, {}, &Contract::id);
+  if (found == contracts().end() || found->id != id)
+    throw std::runtime_error("no contract for method " + std::to_string(id));
   return *found;
 }
 

@@ -43,6 +43,8 @@ class Trial {
   const Argument* find(std::string_view name) const;
   const host::Buffer& buffer(std::string_view name) const { return at(name).buffer; }
 
+  u32 liveHandle() const { return object_->handle(); }  // whatever the edits made of the argument
+
   // The name of an array stands for its address.
   u64 evaluate(std::string_view expression) const;
 

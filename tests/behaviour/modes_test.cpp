@@ -1,4 +1,4 @@
-// The in-place mode of the flips and the weighted addition.
+// The wrappers that have two modes, or that work in their source and then copy it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,11 +17,14 @@ struct TwoModes {
   u32 elementSize;
 };
 
-const TwoModes kMethods[] = {{439, "src", 4, 1}, {440, "src", 4, 2}, {441, "src", 4, 1}, {470, "src1", 8, 1}};
+const TwoModes kMethods[] = {
+    {211, "src", 5, 4}, {439, "src", 4, 1}, {440, "src", 4, 2}, {441, "src", 4, 1}, {470, "src1", 8, 1}};
 
 // Each run of the vision function adds 1 to every byte of its output, so a copy made too early shows.
-TEST(FlipsAndWeightedAddition, CopyOnlyInPlaceAndOnlyWhatBothBuffersHold) {
-  const struct { u32 inPlace, srcLen, dstLen; } kCases[] = {{1, 60, 100}, {1, 100, 60}, {0, 100, 60}, {2, 100, 60}};
+TEST(InPlaceMode, CopiesOnlyInPlaceAndOnlyWhatBothBuffersHold) {
+  const struct {
+    u32 inPlace, srcLen, dstLen;
+  } kCases[] = {{1, 60, 100}, {1, 100, 60}, {0, 100, 60}, {2, 100, 60}};
   constexpr u8 kRuns = 3;
 
   Recorder recorder;
@@ -48,6 +51,33 @@ TEST(FlipsAndWeightedAddition, CopyOnlyInPlaceAndOnlyWhatBothBuffersHold) {
       for (const host::LogMessage& message : recorder.messages) lines.insert(message.line);
     }
     EXPECT_EQ(lines.size(), 2U) << "each mode has a log line of its own";
+  }
+}
+
+TEST(SetElements, CopiesTheWholeSourceOnceAfterTheLastRun) {
+  for (u32 id = 220; id <= 227; ++id) {
+    SCOPED_TRACE(id);
+    const Trial trial(id, "srcLen+=3 dstLen+=3");  // what lies behind the last row is copied too
+    const host::Buffer& src = trial.buffer("src");
+    const host::Buffer& dst = trial.buffer("dst");
+    Recorder recorder;
+    recorder.repeat(2);
+    recorder.respond = [&](const host::VisionCall&) {
+      EXPECT_EQ(dst.contents(), std::vector<u8>(dst.size(), 0));
+      for (u8& byte : src.bytes()) ++byte;
+      return 0;
+    };
+    ASSERT_EQ(trial.send(), RESULT_OK);
+    EXPECT_EQ(dst.contents(), std::vector<u8>(dst.size(), 2));
+  }
+}
+
+TEST(FloodFill, EachModeHasItsOwnLogLine) {
+  for (const u32 id : {390U, 391U}) {
+    Recorder recorder;
+    ASSERT_EQ(Trial(id, "resultFlag=1").send(), RESULT_OK);
+    ASSERT_EQ(Trial(id, "resultFlag=0").send(), RESULT_OK);
+    EXPECT_NE(recorder.messages.front().line, recorder.messages.back().line) << id;
   }
 }
 
