@@ -28,8 +28,8 @@ Result createObject(Site self, ObjectKind kind, Create create, Release* release,
 // The removal is also the check, so that of two releases at the same moment only one gets to call `release()`.
 template <class Release>
 Result releaseObject(Site self, ObjectKind kind, u32 handle, Release release) {
-  const std::optional<VectorCopy> removed = gZdrObjects.remove(kind, handle);
-  ZDR_REQUIRE(self, removed.has_value());
+  VectorCopy vectorCopy;
+  ZDR_REQUIRE(self, gZdrObjects.remove(kind, handle, vectorCopy));
   return profileOnce(self, release);
 }
 

@@ -23,11 +23,11 @@ bool ObjectTable::isLive(ObjectKind kind, u32 handle) {
   return find(kind, handle).has_value();
 }
 
-std::optional<VectorCopy> ObjectTable::remove(ObjectKind kind, u32 handle) {
+bool ObjectTable::remove(ObjectKind kind, u32 handle, VectorCopy& vectorCopy) {
   const std::lock_guard guard(lock_);
   const std::optional<u32> index = find(kind, handle);
-  if (!index) return std::nullopt;
-  const Entry removed = std::exchange(entries_[*index], {});
+  if (!index) return false;
+  vectorCopy = VectorCopy::adopt(std::exchange(entries_[*index], {}).vectorCopy);
 
   // A search stops at the first vacancy, so the entries behind this new one have to be placed again.
   for (u32 i = next(*index); entries_[i].handle != 0; i = next(i)) insert(std::exchange(entries_[i], {}));
@@ -35,7 +35,7 @@ std::optional<VectorCopy> ObjectTable::remove(ObjectKind kind, u32 handle) {
     const auto freed = HeapArray<Entry>::adopt(std::exchange(entries_, nullptr));
     capacity_ = 0;
   }
-  return VectorCopy::adopt(removed.vectorCopy);
+  return true;
 }
 
 // Handles are addresses, aligned and often evenly spaced, so all their bits are stirred into the low ones.

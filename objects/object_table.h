@@ -19,8 +19,8 @@ class ObjectTable {
   // `handle` is not 0. Takes over the copy, unless it returns false for lack of memory.
   [[nodiscard]] bool add(ObjectKind kind, u32 handle, VectorCopy& vectorCopy);
   [[nodiscard]] bool isLive(ObjectKind kind, u32 handle);
-  // Hands back the entry's copy, or nothing if the handle is not live. Never allocates.
-  [[nodiscard]] std::optional<VectorCopy> remove(ObjectKind kind, u32 handle);
+  // Hands back the entry's copy, unless it returns false because the handle is not live. Never allocates.
+  [[nodiscard]] bool remove(ObjectKind kind, u32 handle, VectorCopy& vectorCopy);
 
  private:
   struct Entry {

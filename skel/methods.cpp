@@ -21,7 +21,7 @@ Result enter(u32 word, const ArgumentEntry* entries) {
 }
 
 template <u32 kId, auto kWrapper, class Layout>
-constexpr Method method{kId, enter<Stub<(kId < ZDR_EXTENDED_METHOD ? 0 : sizeof kId), Layout>, kWrapper>};
+constexpr Method method{kId, enter<Stub<(kId < ZDR_EXTENDED_METHOD ? 0 : sizeof(u32)), Layout>, kWrapper>};
 
 // The layouts that many methods have. For the others, a name would only be one more thing to look up.
 using ImageToImage = Layout<In<u8>, U32, U32, U32, InOut<u8>, U32>;

@@ -67,7 +67,8 @@ class Stub<kFirstSlot, Layout<Kind...>> {
     }
 
     Result result = RESULT_OK;
-    if (!(((result = parameter.take(walk)) == RESULT_OK) && ...)) return result;
+    const bool allTaken = (((result = parameter.take(walk)) == RESULT_OK) && ...);
+    if (!allTaken) return result;
     if (!(parameter.prepare() && ...)) return RESULT_BAD_ARGUMENTS;
 
     result = std::apply(wrapper, std::tuple_cat(parameter.arguments()...));

@@ -174,6 +174,8 @@ void Trial::marshal(u32 misalignment) {
   message_ = call.message(misalignment);
   if (hasPrimaryOutput_) std::ranges::fill(message_.output(0).bytes(), kUntouched);
 
+  if (message_.entries.empty()) return;
+
   // A null or oversized array still claims its full length, so that it gets past the stub to the wrapper's checks.
   auto input = message_.entries.begin() + 1;
   auto output = message_.entries.begin() + ZDR_CALL_INPUTS(message_.word) + hasPrimaryOutput_;
