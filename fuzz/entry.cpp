@@ -165,10 +165,11 @@ class Session {
     const std::span<u8> output = primaryOutputOf(message, current_);
     const std::vector<u8> before(output.begin(), output.end());
 
-    zindaradsp_probeK3Time(1, upTo(kMostRepeats), nullptr);  // undoes whatever count an earlier call has set
+    zindaradsp_probeK3Time(1, upTo(kMostRepeats), nullptr);
     gHeap.failRequest(upTo(7));
     const Result result = message.send();
     gHeap.failNone();
+    zindaradsp_probeK3Time(1, 0, nullptr);  // the call may itself have been a probe, with any repeat count
 
     require(result == RESULT_OK || std::ranges::equal(output, before), "a refused call changed the primary output");
     if (result == RESULT_OK) gReach.accepted.insert(current_->id);
