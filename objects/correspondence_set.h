@@ -3,7 +3,6 @@
 
 #include "objects/heap.h"
 #include "platform/vision/records.h"
-#include "platform/vision/services.h"
 #include "wrappers/frame.h"
 #include "zindaradsp/records.h"
 
@@ -23,11 +22,5 @@ class CorrespondenceSet {
  private:
   HeapArray<zdrCorrespondenceSet> set_{1};
 };
-
-// A set that could not be allocated is reported like a failed check.
-inline Result reportNoMemory(Site site, s32 line) {
-  zdr_err_printf(site.exportedName(), line);
-  return RESULT_NO_MEMORY;
-}
 
 }  // namespace zdr

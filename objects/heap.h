@@ -1,10 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <type_traits>
 #include <utility>
 
-#include "platform/types.h"
+#include "wrappers/size.h"
 
 namespace zdr {
 
@@ -16,9 +17,10 @@ class HeapArray {
  public:
   constexpr HeapArray() = default;
   // A size beyond 32 bits fails. An empty array does not, whatever the heap makes of a request for 0 bytes.
-  explicit HeapArray(u32 count)
-      : data_(count <= UINT32_MAX / sizeof(T) ? static_cast<T*>(std::malloc(count != 0 ? count * sizeof(T) : 1))
-                                              : nullptr) {}
+  explicit HeapArray(Size count) {
+    const Size bytes = count * sizeof(T);
+    if (bytes <= UINT32_MAX) data_ = static_cast<T*>(std::malloc(std::max<u32>(bytes.checkedValue(), 1)));
+  }
   HeapArray(HeapArray&& other) noexcept : data_(std::exchange(other.data_, nullptr)) {}
   HeapArray& operator=(HeapArray&& other) noexcept {
     std::swap(data_, other.data_);

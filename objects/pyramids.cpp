@@ -67,8 +67,7 @@ Result gradients(Site self, vision::PyramidGradient* function, const LevelEntry*
   ZDR_REQUIRE(self, dyLevelCount == srcLevelCount);
   ZDR_REQUIRE(self, levelsFit<zdrLevelImage>(srcLevels, numLevels));
 
-  HeapArray<zdrLevelImage> tables;
-  if (Size(numLevels) * 3 <= UINT32_MAX) tables = HeapArray<zdrLevelImage>(numLevels * 3);
+  const HeapArray<zdrLevelImage> tables(Size(numLevels) * 3);
   if (!tables) return logMallocFailure(self, __LINE__);
   zdrLevelImage* const src = tables.data();
   zdrLevelImage* const dx = src + numLevels;

@@ -24,10 +24,8 @@ bool vectorsHold(const VectorEntry* vectorList, u32 numVectors, u32 length) {
 class AddressArray {
  public:
   // The array starts on a multiple of `alignment`, whatever the heap returns.
-  AddressArray(const VectorEntry* vectorList, u32 numVectors, u32 alignment = 1) {
-    const u32 slack = alignment - 1;
-    if (Size(numVectors) * kAddressSize + slack > UINT32_MAX) return;
-    block_ = HeapArray<u8>(numVectors * kAddressSize + slack);
+  AddressArray(const VectorEntry* vectorList, u32 numVectors, u32 alignment = 1)
+      : block_(Size(numVectors) * kAddressSize + (alignment - 1)) {
     if (!block_) return;
     const std::uintptr_t padding = -reinterpret_cast<std::uintptr_t>(block_.data()) % alignment;
     addresses_ = reinterpret_cast<u32*>(block_.data() + padding);

@@ -8,7 +8,7 @@ using namespace zdr;
 namespace {
 
 template <class T>
-Result pair(Site self, vision::AbsDiffPair<T>* function, const T* src1, u32 src1Len, const T* src2, u32 src2Len,
+Result pair(Site self, vision::ImageDifference<T, T>* function, const T* src1, u32 src1Len, const T* src2, u32 src2Len,
             u32 width, u32 height, u32 srcStride, T* dst, u32 dstLen, u32 dstStride) {
   const Plane first(src1, src1Len, width, height, srcStride);
   const Plane second(src2, src2Len, width, height, srcStride);

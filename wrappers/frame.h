@@ -37,8 +37,9 @@
 
 namespace zdr {
 
-Result refuse(Site site, s32 line);  // reports, and returns RESULT_BAD_ARGUMENTS
-Result fail(Site site, s32 line);    // reports, and returns RESULT_CHECK_FAILED
+Result refuse(Site site, s32 line);          // reports, and returns RESULT_BAD_ARGUMENTS
+Result fail(Site site, s32 line);            // reports, and returns RESULT_CHECK_FAILED
+Result reportNoMemory(Site site, s32 line);  // reports, and returns RESULT_NO_MEMORY
 
 // Before the first check, in the families whose status word reads STATUS_FAILED after a refusal.
 inline void presetStatus(s32* status) { storeIfWanted(status, STATUS_FAILED); }

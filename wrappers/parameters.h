@@ -46,6 +46,3 @@ using ParameterOf = std::tuple_element_t<kIndex, decltype(parametersOf(static_ca
 #define ZDR_EACH_23(f, name) ZDR_EACH_22(f, name), f(name, 22)
 #define ZDR_EACH_24(f, name) ZDR_EACH_23(f, name), f(name, 23)
 #define ZDR_EACH_25(f, name) ZDR_EACH_24(f, name), f(name, 24)
-#define ZDR_EACH_26(f, name) ZDR_EACH_25(f, name), f(name, 25)
-#define ZDR_EACH_27(f, name) ZDR_EACH_26(f, name), f(name, 26)
-#define ZDR_EACH_28(f, name) ZDR_EACH_27(f, name), f(name, 27)

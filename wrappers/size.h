@@ -28,6 +28,9 @@ class Size {
     return exact(a, divisor) && divisor != 0 ? static_cast<u32>(a.value_) / divisor : oversize();
   }
 
+  // The value, once it has been compared with a count and found no larger.
+  constexpr u32 checkedValue() const { return static_cast<u32>(value_); }
+
   // A size is compared with a count, never with another size: two oversize values have no order.
   ZDR_INLINE friend constexpr bool operator==(Size a, u32 count) { return a.value_ == count; }
   ZDR_INLINE friend constexpr std::strong_ordering operator<=>(Size a, u32 count) { return a.value_ <=> u64{count}; }

@@ -3,15 +3,17 @@
 #include "wrappers/frame.h"
 
 namespace zdr {
+namespace {
 
-Result refuse(Site site, s32 line) {
+Result report(Site site, s32 line, Result result) {
   zdr_err_printf(site.exportedName(), line);
-  return RESULT_BAD_ARGUMENTS;
+  return result;
 }
 
-Result fail(Site site, s32 line) {
-  zdr_err_printf(site.exportedName(), line);
-  return RESULT_CHECK_FAILED;
-}
+}  // namespace
+
+Result refuse(Site site, s32 line) { return report(site, line, RESULT_BAD_ARGUMENTS); }
+Result fail(Site site, s32 line) { return report(site, line, RESULT_CHECK_FAILED); }
+Result reportNoMemory(Site site, s32 line) { return report(site, line, RESULT_NO_MEMORY); }
 
 }  // namespace zdr

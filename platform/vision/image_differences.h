@@ -1,12 +1,6 @@
 #pragma once
 
-#include "platform/types.h"
-
-namespace vision {
-template <class Src, class Dst>
-using ImageDifference = void(const Src* src1, const Src* src2, u32 width, u32 height, u32 srcStride, Dst* dst,
-                             u32 dstStride);
-}  // namespace vision
+#include "platform/vision/shapes.h"
 
 extern "C" {
 vision::ImageDifference<u8, u8> zdrImageDiffu8_v2;
