@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <barrier>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "tests/support/heap.h"
@@ -177,9 +178,11 @@ TEST_F(Objects, AFailedAllocationCostsOneObjectAndSaysSo) {
       EXPECT_EQ(handles.size(), failed ? kCreates - 1 : kCreates);
 
       for (const u32 handle : handles) EXPECT_EQ(send(kind.release, handle), RESULT_OK);
-      for (u32 handle = oldest; handle <= newest_; handle += kPage) {
-        EXPECT_EQ(std::ranges::count(recorder_.calls, handle, [](const auto& call) { return call.word(0); }), 1);
+      std::multiset<u32> released;
+      for (const host::VisionCall& call : recorder_.calls) {
+        if (call.function == contract(kind.release).function) released.insert(call.word(0));
       }
+      for (u32 handle = oldest; handle <= newest_; handle += kPage) EXPECT_EQ(released.count(handle), 1U);
       EXPECT_EQ(gHeap.live, blocksBefore_);
       if (failed) continue;
       EXPECT_GT(nth, 3);
