@@ -31,6 +31,8 @@ T ask(Call call) {
 
 int main() {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // keeps its lines in order with the error reports
+  std::puts("Each call below is marshalled as the application processor would send it. The lines in brackets are the");
+  std::puts("library's own trace, [source:line] and text, as the stand-in support library prints it.\n");
   const Buffer a = Buffer::of<u8>({1, 2, 3, 4});
   const Buffer b = Buffer::of<u8>({10, 20, 30, 40});
   const Call dotProduct = Call(kDotProduct).in(a, 4).in(b, 4).slot(4);
@@ -52,12 +54,15 @@ int main() {
   std::printf("  %u %u / %u %u\n", inverse.get<u8>(0), inverse.get<u8>(1), inverse.get<u8>(2), inverse.get<u8>(3));
 
   std::puts("The dot product again, profiled over 1000 runs");
+  std::puts("  (the probe's line says that it has cleared the totals; the dot product's then gives its time)");
   ask<u64>(Call(kProbeTime).slot(0).slot(1000));
   ask(dotProduct);
   std::printf("  %llu microseconds\n", static_cast<unsigned long long>(ask<u64>(Call(kProbeTime).slot(1).slot(0))));
 
   std::puts("A malformed call: 5 elements in a buffer of 4");
+  std::puts("  (it must be refused, with 0x8000040E: bad arguments, before the vision library is called)");
   Call overlong = Call(kDotProduct).in(a, 5).in(b, 5).slot(5);
   overlong.result();
   send(overlong.message(), RESULT_BAD_ARGUMENTS);
+  std::puts("\nEvery call came back as it should.");
 }
