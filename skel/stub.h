@@ -4,6 +4,7 @@
 #include <array>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "skel/arena.h"
 #include "skel/parameters.h"
@@ -47,6 +48,12 @@ class Stub<kFirstSlot, Layout<Kind...>> {
 
   using Slots = std::array<std::byte, kFootprint.primaryInput>;
 
+  // std::apply, inlined: Clang keeps std::apply's helpers out of line for a long list of arguments, one copy a layout.
+  template <class Arguments, std::size_t... kIndex>
+  ZDR_INLINE static Result callWith(Wrapper wrapper, const Arguments& arguments, std::index_sequence<kIndex...>) {
+    return wrapper(std::get<kIndex>(arguments)...);
+  }
+
   ZDR_INLINE static Result runWith(u32 word, const ArgumentEntry* entries, Wrapper wrapper, Kind... parameter) {
     // A flat layout fixes the number of buffers. A nested one takes them as it goes and ignores any surplus.
     const u32 inputs = kFootprint.nested ? ZDR_CALL_INPUTS(word) : kPrimaryInputs + kFootprint.inputs;
@@ -71,7 +78,8 @@ class Stub<kFirstSlot, Layout<Kind...>> {
     if (!allTaken) return result;
     if (!(parameter.prepare() && ...)) return RESULT_BAD_ARGUMENTS;
 
-    result = std::apply(wrapper, std::tuple_cat(parameter.arguments()...));
+    const auto arguments = std::tuple_cat(parameter.arguments()...);
+    result = callWith(wrapper, arguments, std::make_index_sequence<std::tuple_size_v<decltype(arguments)>>{});
     if (result != RESULT_OK) return result;
 
     [[maybe_unused]] PrimaryOutput output(kPrimaryOutputs != 0 ? entries[inputs].address : 0);
