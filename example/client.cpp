@@ -31,8 +31,8 @@ T ask(Call call) {
 
 int main() {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // keeps its lines in order with the error reports
-  std::puts("Each call below is marshalled as the application processor would send it. The lines in brackets are the");
-  std::puts("library's own trace, [source:line] and text, as the stand-in support library prints it.\n");
+  std::puts("Each call below is marshalled as the application processor would send it. The indented lines in");
+  std::puts("brackets are the library's own trace, which the stand-in support library prints.\n");
   const Buffer a = Buffer::of<u8>({1, 2, 3, 4});
   const Buffer b = Buffer::of<u8>({10, 20, 30, 40});
   const Call dotProduct = Call(kDotProduct).in(a, 4).in(b, 4).slot(4);
