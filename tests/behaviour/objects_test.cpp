@@ -86,6 +86,48 @@ TEST_F(Objects, AHandleServesItsOwnKindUntilItIsReleased) {
   }
 }
 
+// Through the entry, from inside a vision function: a Trial would bring an object of its own.
+Result release(Kind kind, u32 handle) {
+  host::Call call(kind.release);
+  call.slot(handle);
+  if (contract(kind.release).parameters.back().isStatus()) call.result();
+  return call.message().send();
+}
+
+// Each repetition of a use tries to release its object, and is refused just as a release of a dead handle is.
+TEST_F(Objects, AnObjectInUseIsNotReleasedUnderIt) {
+  const host::VisionScript creating = recorder_.respond;
+  for (const Kind kind : kKinds) {
+    const std::string& use = contract(kind.use).function;
+    const u32 handle = create(kind);
+    recorder_.clear();
+    ASSERT_EQ(release(kind, handle + kPage), RESULT_BAD_ARGUMENTS);
+    const std::vector<Recorder::Report> dead = recorder_.reports;
+
+    recorder_.repeat(2);
+    recorder_.respond = [&](const host::VisionCall& call) {
+      const long blocks = gHeap.live;
+      const std::size_t reports = recorder_.reports.size();
+      EXPECT_EQ(release(kind, handle), RESULT_BAD_ARGUMENTS);
+      EXPECT_EQ(gHeap.live, blocks);
+      EXPECT_EQ(recorder_.reports.size(), reports + 1);
+      EXPECT_EQ(recorder_.reports.back().name, dead.at(0).name);
+      EXPECT_EQ(recorder_.reports.back().line, dead.at(0).line);
+      EXPECT_EQ(call.function, use);
+      return 0;
+    };
+    ASSERT_EQ(send(kind.use, handle), RESULT_OK);
+    EXPECT_EQ(recorder_.events, (Words{"Entering " + use + "Q", use, "report", use, "report",
+                                       recorder_.messages.at(1).text, "Leaving " + use + "Q"}));
+    recorder_.respond = creating;
+    recorder_.repeat(0);
+
+    EXPECT_EQ(release(kind, handle), RESULT_OK);
+    EXPECT_EQ(recorder_.calls.size(), 1U);
+    EXPECT_EQ(release(kind, handle), RESULT_BAD_ARGUMENTS);
+  }
+}
+
 TEST_F(Objects, AnEmptyTableRefusesEveryHandle) {
   for (const u32 handle : {0U, kPage}) EXPECT_EQ(zindaradsp_zdrMserReleaseQ(handle), RESULT_BAD_ARGUMENTS);
 }
