@@ -20,11 +20,14 @@ void profileEnd(u64 startCycles, u64 startMicros, s32 line, const char* timeForm
 
 // The constructor and repeat() only decide whether there is anything to log or time. When there is not, as in
 // production, they return without building a stack frame.
-Trace::Trace(Site site) : site_(site), runsLeft_(gZdrLoops.load(std::memory_order_relaxed)) {
-  if (runsLeft_ != 0 || !runtimeLogIsDropped()) start();
+Trace::Trace(Site site)
+    : site_(site),
+      runsLeft_(gZdrLoops.load(std::memory_order_relaxed)),
+      traced_(runsLeft_ != 0 || !runtimeLogIsDropped()) {
+  if (traced_) start();
 }
 
-bool Trace::repeat() { return (runsLeft_ != 0 || !runtimeLogIsDropped()) && advance(); }
+bool Trace::repeat() { return traced_ && advance(); }
 
 [[gnu::noinline]] void Trace::start() {
   logRuntime(LOG_LEVEL_TRACE, site_.line(), site_.enteringText());
