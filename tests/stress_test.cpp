@@ -100,7 +100,7 @@ struct Rewritten {
 
   std::atomic<u32> strikes = 0, struck = 0, checked = 0;  // each strike asked for, made, and looked at
   std::atomic<bool> done = false, failed = false;
-  std::atomic<u32> reached = 0, refused = 0;
+  std::atomic<u32> sent = 0, reached = 0, refused = 0;
 
   void write(bool poisoned) const {
     if (AnnotateIgnoreWritesBegin) AnnotateIgnoreWritesBegin(__FILE__, __LINE__);
@@ -266,12 +266,14 @@ class Stress : public testing::Test {
     return calls;
   }
 
-  static Result send(const Calls::Message& message, u32 handle) {
+  Result send(const Calls::Message& message, u32 handle) {
     if (message.handle) *message.handle = handle;
+    ++sent_;
     return message.trial->send();
   }
-  static Result create(const Calls::Message& message, u32 handle) {
+  Result create(const Calls::Message& message, u32 handle) {
     tCreating = handle;
+    ++sent_;
     const Result result = message.trial->send();
     EXPECT_EQ(result, RESULT_OK);
     return result == RESULT_OK && message.trial->output("handleOut") == handle ? RESULT_OK : RESULT_BAD_ARGUMENTS;
@@ -347,6 +349,7 @@ class Stress : public testing::Test {
   std::condition_variable handshaken_;
   u32 waiting_ = 0;  // the handle whose use waits, or kFinished
   std::atomic<u32> handshakes_ = 0;
+  std::atomic<u32> sent_ = 0;  // calls on objects
 
   std::map<std::string, Rewritten*, std::less<>> rewrittenBy_;  // by vision function
   Clock::time_point deadline_;
@@ -419,8 +422,8 @@ TEST_F(Stress, OverlappingCallsStaySound) {
       threads.emplace_back([&] { row.rewrite(); });
       threads.emplace_back([&] {
         for (u32 n = 0; n < kMostCalls && running() && !row.failed; ++n) {
-          row.write(false);
           const Result result = row.trial.send();
+          ++row.sent;
           if (result != RESULT_OK) ++row.refused;
           EXPECT_TRUE(result == RESULT_OK || result == RESULT_BAD_ARGUMENTS || result == RESULT_CHECK_FAILED) << result;
         }
@@ -435,6 +438,11 @@ TEST_F(Stress, OverlappingCallsStaySound) {
     EXPECT_GT(row.refused.load(), 0U) << "method " << row.trial.method().id << " was never refused";
   }
   EXPECT_GE(handshakes_.load(), kKindCount);
+  std::printf("%u calls on objects, %u handshakes;", sent_.load(), handshakes_.load());
+  for (const Rewritten& row : rewritten) {
+    std::printf(" method %u: %u calls, %u refused;", row.trial.method().id, row.sent.load(), row.refused.load());
+  }
+  std::printf("\n");
   EXPECT_GT(overlaps_, 0U) << "no two uses of one object ran at once";
 
   for (u32 kind = 0; kind < kKindCount; ++kind) {
