@@ -86,12 +86,19 @@ TEST_F(Objects, AHandleServesItsOwnKindUntilItIsReleased) {
   }
 }
 
-// Through the entry, from inside a vision function: a Trial would bring an object of its own.
+// Through the entry, from inside a vision function too: a Trial would bring an object of its own. A refusal leaves the
+// status word alone.
 Result release(Kind kind, u32 handle) {
   host::Call call(kind.release);
   call.slot(handle);
-  if (contract(kind.release).parameters.back().isStatus()) call.result();
-  return call.message().send();
+  const bool hasStatus = contract(kind.release).parameters.back().isStatus();
+  if (hasStatus) call.result();
+  const host::Message message = call.message();
+  if (hasStatus) std::ranges::fill(message.output(0).bytes(), Trial::kUntouched);
+  const Result result = message.send();
+  const u32 untouched = 0x01010101U * Trial::kUntouched;
+  EXPECT_TRUE(!hasStatus || result == RESULT_OK || message.output(0).get<u32>(0) == untouched);
+  return result;
 }
 
 // Each repetition of a use tries to release its object, and is refused just as a release of a dead handle is.
@@ -123,7 +130,8 @@ TEST_F(Objects, AnObjectInUseIsNotReleasedUnderIt) {
     recorder_.repeat(0);
 
     EXPECT_EQ(release(kind, handle), RESULT_OK);
-    EXPECT_EQ(recorder_.calls.size(), 1U);
+    ASSERT_EQ(recorder_.calls.size(), 1U);
+    EXPECT_EQ(recorder_.calls[0].function, contract(kind.release).function);
     EXPECT_EQ(release(kind, handle), RESULT_BAD_ARGUMENTS);
   }
 }
