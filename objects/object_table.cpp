@@ -22,15 +22,18 @@ bool ObjectTable::add(ObjectKind kind, u32 handle, VectorCopy& vectorCopy) {
 ObjectTable::Use ObjectTable::use(ObjectKind kind, u32 handle) {
   const std::lock_guard guard(lock_);
   const std::optional<u32> index = find(kind, handle);
-  if (!index) return {nullptr, kind, handle};
+  if (!index) return {nullptr, kind, handle, 0};
   ++entries_[*index].uses;
-  return {this, kind, handle};
+  return {this, kind, handle, *index};
 }
 
-// The entry is still there, since it cannot be removed while it is in use; it may have moved.
-void ObjectTable::drop(ObjectKind kind, u32 handle) {
+// The entry is still there, since it cannot be removed while it is in use. Other removals and growth may have moved it
+// away from `index`, but seldom do.
+void ObjectTable::drop(ObjectKind kind, u32 handle, u32 index) {
   const std::lock_guard guard(lock_);
-  --entries_[*find(kind, handle)].uses;
+  const bool isThere = index < capacity_ && entries_[index].handle == handle && entries_[index].kind == kind;
+  const std::optional<u32> at = isThere ? index : find(kind, handle);
+  if (at) --entries_[*at].uses;
 }
 
 // A release during a use is refused like one of a dead handle, so that the vision library never frees what a call is

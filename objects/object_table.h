@@ -33,7 +33,7 @@ class ObjectTable {
     s8* vectorCopy;  // owned
   };
 
-  void drop(ObjectKind kind, u32 handle);
+  void drop(ObjectKind kind, u32 handle, u32 index);
 
   u32 home(u32 handle) const;
   u32 next(u32 index) const { return (index + 1) & (capacity_ - 1); }
@@ -57,18 +57,20 @@ class ObjectTable::Use {
   Use(const Use&) = delete;
   Use& operator=(const Use&) = delete;
   ~Use() {
-    if (table_) table_->drop(kind_, handle_);
+    if (table_) table_->drop(kind_, handle_, index_);
   }
 
   explicit operator bool() const { return table_ != nullptr; }
 
  private:
   friend class ObjectTable;
-  Use(ObjectTable* table, ObjectKind kind, u32 handle) : table_(table), kind_(kind), handle_(handle) {}
+  Use(ObjectTable* table, ObjectKind kind, u32 handle, u32 index)
+      : table_(table), handle_(handle), index_(index), kind_(kind) {}
 
   ObjectTable* table_;  // null if nothing is held
-  ObjectKind kind_;
   u32 handle_;
+  u32 index_;  // where the entry was when the use began
+  ObjectKind kind_;
 };
 
 extern constinit ObjectTable gZdrObjects;

@@ -1,6 +1,7 @@
 // Calls that overlap in time, through the entry: uses and releases of the same objects, and callers that rewrite
 // their buffers while the call runs. A stand-in vision library keeps track of its objects and looks at what each call
-// hands it; the sanitizers look at the rest. The run stops after a few seconds or a number of calls, whichever is first.
+// hands it; the sanitizers look at the rest. The run stops after a few seconds or a number of calls, whichever is
+// first.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -161,8 +162,8 @@ class Stress : public testing::Test {
     const u8* vectors = nullptr;  // of a tree: the library's copy
   };
 
-  static inline thread_local u32 tCreating = 0;    // the handle that this thread's next create gets
-  static inline thread_local u32 tWaitingIn = 0;   // a handle whose next use waits for its release to be sent
+  static inline thread_local u32 tCreating = 0;   // the handle that this thread's next create gets
+  static inline thread_local u32 tWaitingIn = 0;  // a handle whose next use waits for its release to be sent
 
   s32 answer(const host::VisionCall& call) {
     if (call.function == "zdr_err_printf") return 0;
@@ -250,7 +251,8 @@ class Stress : public testing::Test {
   };
 
   static Calls::Message messageOf(u32 method) {
-    auto trial = std::make_unique<Trial>(method, contract(method).creator != 0 ? "handle=" + std::to_string(kPlaceholder) : "");
+    auto trial =
+        std::make_unique<Trial>(method, contract(method).creator != 0 ? "handle=" + std::to_string(kPlaceholder) : "");
     u32* handle = contract(method).creator != 0 ? slotHolding(*trial, kPlaceholder) : nullptr;
     if (method == kKinds[0].creates[0]) std::ranges::fill(trial->buffer("vectors").bytes(), kTreeFilling);
     return {std::move(trial), handle};
@@ -296,7 +298,9 @@ class Stress : public testing::Test {
       }
     }
   }
-  static void expectOneOf(Result result) { EXPECT_TRUE(result == RESULT_OK || result == RESULT_BAD_ARGUMENTS) << result; }
+  static void expectOneOf(Result result) {
+    EXPECT_TRUE(result == RESULT_OK || result == RESULT_BAD_ARGUMENTS) << result;
+  }
 
   // The waiting side of the handshake, for each kind in turn, and then the release that now succeeds.
   void useWhileReleased(const Calls& calls) {
@@ -398,7 +402,8 @@ TEST_F(Stress, OverlappingCallsStaySound) {
   Rewritten& contours = rewrite(140, "contourStarts[0]=0 contourStarts[1]=10 contourStarts[2]=20");
   u32* starts = reinterpret_cast<u32*>(contours.trial.buffer("contourStarts").bytes().data());
   contours.spots = {{&starts[0], 0, 100}, {&starts[1], 10, 0xFFFFFFFF}, {&starts[2], 20, 0x40000000}};
-  contours.seesWhatWasChecked = [points = contours.trial.buffer("pointBuffer").address()](const host::VisionCall& call) {
+  contours.seesWhatWasChecked = [points =
+                                     contours.trial.buffer("pointBuffer").address()](const host::VisionCall& call) {
     const u32* seen = call.pointer<u32>(7);
     return call.word(4) == 3 && seen[0] == points && seen[1] == points + 40 && seen[2] == points + 80;
   };
@@ -422,6 +427,7 @@ TEST_F(Stress, OverlappingCallsStaySound) {
       threads.emplace_back([&] { row.rewrite(); });
       threads.emplace_back([&] {
         for (u32 n = 0; n < kMostCalls && running() && !row.failed; ++n) {
+          if (n % 8 == 0) row.write(n % 16 == 0);  // both kinds of call, should the rewriter be slow to run
           const Result result = row.trial.send();
           ++row.sent;
           if (result != RESULT_OK) ++row.refused;

@@ -136,6 +136,23 @@ TEST_F(Objects, AnObjectInUseIsNotReleasedUnderIt) {
   }
 }
 
+// The table grows and shrinks during the use, which moves the entry of the object in use.
+TEST_F(Objects, AUseEndsWhereverItsEntryHasMoved) {
+  const host::VisionScript creating = recorder_.respond;
+  const u32 handle = create(kTree);
+  recorder_.respond = [&](const host::VisionCall& call) {
+    if (isCreate(call)) return creating(call);
+    if (call.function != contract(kTree.use).function) return 0;
+    std::vector<KDTreeHandle> others(20);
+    for (KDTreeHandle& other : others) zindaradsp_zdrKDTreeCreate36s8f32Q(nullptr, 0, nullptr, 0, 0, &other, nullptr);
+    for (const KDTreeHandle other : others) EXPECT_EQ(zindaradsp_zdrKDTreeDestroy36s8f32Q(other, nullptr), RESULT_OK);
+    return 0;
+  };
+  EXPECT_EQ(send(kTree.use, handle), RESULT_OK);
+  EXPECT_EQ(send(kTree.release, handle), RESULT_OK);
+  EXPECT_EQ(send(kTree.release, handle), RESULT_BAD_ARGUMENTS);
+}
+
 TEST_F(Objects, AnEmptyTableRefusesEveryHandle) {
   for (const u32 handle : {0U, kPage}) EXPECT_EQ(zindaradsp_zdrMserReleaseQ(handle), RESULT_BAD_ARGUMENTS);
 }
