@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/heap.h"
 #include "tests/support/recorder.h"
 #include "tests/support/trial.h"
 
@@ -55,6 +56,17 @@ TEST(Contours, DrawingTurnsOffsetsIntoAddressesOnceAndLeavesThem) {
     EXPECT_EQ(recorder.calls.size(), 2U);
     EXPECT_EQ(startsOf(trial), addresses);
   }
+}
+
+TEST(Contours, DrawingNoContourTakesNoHeap) {
+  const Recorder recorder;
+  const long requests = gHeap.requests;
+  for (const u32 id : {140U, 141U, 142U}) {
+    const Trial trial(id, "nContours=0 holeFlagsLen=0 contourInfoALen=0 contourStartsLen=0 contourInfo4Len=0");
+    EXPECT_EQ(trial.send(), RESULT_OK) << id;
+  }
+  EXPECT_EQ(recorder.calls.size(), 3U);
+  EXPECT_EQ(gHeap.requests, requests);
 }
 
 TEST(Contours, ARefusedDrawingRewritesNoStart) {
