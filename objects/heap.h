@@ -58,14 +58,18 @@ inline Result logMallocFailure(Site site, s32 line) {
 template <class T>
 class CallTable {
  public:
-  CallTable(u32 count, const T* empty)
-      : heap_(count != 0 ? HeapArray<T>(count) : HeapArray<T>()), data_(count != 0 ? heap_.data() : empty) {}
+  CallTable(u32 count, const T* empty) : heap_(allocate(count)), data_(count != 0 ? heap_.data() : empty) {}
 
   explicit operator bool() const { return data_ != nullptr; }
   const T* data() const { return data_; }
   T* writable() const { return heap_.data(); }
 
  private:
+  static HeapArray<T> allocate(u32 count) {
+    if (count == 0) return {};
+    return HeapArray<T>(count);
+  }
+
   HeapArray<T> heap_;
   const T* data_;
 };

@@ -22,6 +22,10 @@ ArgumentEntry& entryOf(host::Message& message, const host::Buffer& buffer) {
 
 using Damage = std::function<void(Trial&)>;
 
+Damage replaceEntry(u32 index, ArgumentEntry entry) {
+  return [=](Trial& trial) { trial.message().entries.at(index) = entry; };
+}
+
 Damage nullEntry(u32 index) {
   return [=](Trial& trial) { trial.message().entries.at(index).address = 0; };
 }
@@ -30,18 +34,20 @@ Damage nullPrimaryOutput() {
   return [](Trial& trial) { trial.message().entries.at(ZDR_CALL_INPUTS(trial.message().word)).address = 0; };
 }
 
+// The buffer of the argument `name` that `buffer` names: its records as they travel, its shapes, or its array.
 Damage nullBuffer(std::string name, host::Buffer Trial::Argument::*buffer) {
-  return [=](Trial& trial) {
-    const host::Buffer& nested = trial.find(name)->*buffer;
-    entryOf(trial.message(), nested).address = 0;
-  };
+  return [=](Trial& trial) { entryOf(trial.message(), trial.find(name)->*buffer).address = 0; };
 }
+Damage nullTable(std::string name) { return nullBuffer(std::move(name), &Trial::Argument::wire); }
+Damage nullShapes(std::string name) { return nullBuffer(std::move(name), &Trial::Argument::shapes); }
+Damage nullArray(std::string name) { return nullBuffer(std::move(name), &Trial::Argument::buffer); }
 
 Damage failingHeap() {
   return [](Trial& /*trial*/) { gHeap.failRequest(1); };
 }
 
 TEST(Refusal, IsExactAndReachesNoVisionFunction) {
+  const std::string kNoHeap = ": Malloc failure in skel";
   const struct {
     const char* fault;
     u32 id;
@@ -50,57 +56,27 @@ TEST(Refusal, IsExactAndReachesNoVisionFunction) {
     Words events;  // what the library says on the way
   } kRows[] = {
       // A null address with a length is no mapping, so the skeleton refuses it wherever it reads or writes itself.
-      {"argument 0 of an extended call is {0, 4}",
-       45,
-       [](Trial& trial) {
-         trial.message().entries[0] = {0, 4};
-       },
-       RESULT_BAD_ARGUMENTS,
-       {}},
+      {"argument 0 of an extended call is {0, 4}", 45, replaceEntry(0, {0, 4}), RESULT_BAD_ARGUMENTS, {}},
       {"a null primary input behind an id", 45, nullEntry(0), RESULT_BAD_ARGUMENTS, {}},
       {"a null primary input of a direct method", 5, nullEntry(0), RESULT_BAD_ARGUMENTS, {}},
       {"a null primary output", 45, nullPrimaryOutput(), RESULT_BAD_ARGUMENTS, {}},
-      {"a null table of level records", 218, nullBuffer("levels", &Trial::Argument::wire), RESULT_BAD_ARGUMENTS, {}},
-      {"a null table of level lengths", 302, nullBuffer("levels", &Trial::Argument::wire), RESULT_BAD_ARGUMENTS, {}},
-      {"a null pyramid shape buffer", 302, nullBuffer("levels", &Trial::Argument::shapes), RESULT_BAD_ARGUMENTS, {}},
-      {"a null table of vector counts",
-       256,
-       nullBuffer("vectorList", &Trial::Argument::wire),
-       RESULT_BAD_ARGUMENTS,
-       {}},
-      {"a null table of correspondence records",
-       368,
-       nullBuffer("records", &Trial::Argument::wire),
-       RESULT_BAD_ARGUMENTS,
-       {}},
+      {"a null table of level records", 218, nullTable("levels"), RESULT_BAD_ARGUMENTS, {}},
+      {"a null table of level lengths", 302, nullTable("levels"), RESULT_BAD_ARGUMENTS, {}},
+      {"a null pyramid shape buffer", 302, nullShapes("levels"), RESULT_BAD_ARGUMENTS, {}},
+      {"a null table of vector counts", 256, nullTable("vectorList"), RESULT_BAD_ARGUMENTS, {}},
+      {"a null table of correspondence records", 368, nullTable("records"), RESULT_BAD_ARGUMENTS, {}},
       // An array that is only passed on is the wrapper's to test.
-      {"a null array that is only passed on",
-       45,
-       nullBuffer("src", &Trial::Argument::buffer),
-       RESULT_BAD_ARGUMENTS,
-       {"report"}},
+      {"a null array that is only passed on", 45, nullArray("src"), RESULT_BAD_ARGUMENTS, {"report"}},
 
       // What the vision function follows is copied first, and the copy may fail.
-      {"no heap for the contour start addresses",
-       140,
-       failingHeap(),
-       RESULT_NO_MEMORY,
-       {" zdrDrawContouru8C: Malloc failure in skel"}},
-      {"no heap for the contour start addresses, interleaved",
-       141,
-       failingHeap(),
-       RESULT_NO_MEMORY,
-       {" zdrDrawContourInterleavedu8C: Malloc failure in skel"}},
-      {"no heap for the contour start addresses, planar",
-       142,
-       failingHeap(),
-       RESULT_NO_MEMORY,
-       {" zdrDrawContourPlanaru8C: Malloc failure in skel"}},
-      {"no heap for the sampled indices",
+      {"no heap for contour starts", 140, failingHeap(), RESULT_NO_MEMORY, {" zdrDrawContouru8C" + kNoHeap}},
+      {"no heap for interleaved", 141, failingHeap(), RESULT_NO_MEMORY, {" zdrDrawContourInterleavedu8C" + kNoHeap}},
+      {"no heap for planar", 142, failingHeap(), RESULT_NO_MEMORY, {" zdrDrawContourPlanaru8C" + kNoHeap}},
+      {"no heap for the indices",
        253,
        failingHeap(),
        RESULT_NO_MEMORY,
-       {" zdrDescriptorSampledMeanAndVar36f32Q: Malloc failure in skel"}},
+       {" zdrDescriptorSampledMeanAndVar36f32Q" + kNoHeap}},
   };
 
   const long blocks = gHeap.live;
