@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <set>
 
 #include "host/support.h"
@@ -41,6 +42,31 @@ struct Reach {
   std::set<u32> accepted;
   ~Reach() { std::fprintf(stderr, "%zu of %u methods accepted a call\n", accepted.size(), ZDR_METHOD_COUNT); }
 } gReach;
+
+// The vision functions that create, use or release an object, and the kind of object. A kind is named by its release
+// method, which serves both kinds of region-detector context.
+struct ObjectFunction {
+  enum Role { kCreate, kUse, kRelease } role;
+  u32 kind;
+  std::size_t handle;  // the argument that holds it
+};
+
+const std::map<std::string, ObjectFunction, std::less<>>& objectFunctions() {
+  static const auto functions = [] {
+    std::map<std::string, ObjectFunction, std::less<>> map;
+    for (const test::Contract& method : test::contracts()) {
+      if (method.creator == 0) continue;
+      const auto handle =
+          static_cast<std::size_t>(std::ranges::find(method.arguments, "handle") - method.arguments.begin());
+      const bool releases = method.id == method.releaser;
+      map[method.function] = {releases ? ObjectFunction::kRelease : ObjectFunction::kUse, method.releaser, handle};
+      const test::Contract& creator = test::contract(method.creator);
+      map[creator.function] = {ObjectFunction::kCreate, method.releaser, creator.arguments.size() - 1};
+    }
+    return map;
+  }();
+  return functions;
+}
 
 std::span<u8> bytesOf(const ArgumentEntry& entry) { return {zdr::toPointer<u8>(entry.address), entry.length}; }
 
@@ -78,7 +104,7 @@ class Session {
       const test::Contract& method = test::contract(upTo(ZDR_METHOD_COUNT - 1));
       const std::string edits = editArguments(method);
       Trial& trial = trials_.emplace_back(method, edits, upTo(7));
-      if (method.creator != 0) handles_.push_back(trial.liveHandle());
+      if (method.creator != 0) live_[handles_.emplace_back(trial.liveHandle())] = method.releaser;
       damage(trial.message());
       send(trial.message());
     }
@@ -175,20 +201,28 @@ class Session {
     if (result == RESULT_OK) gReach.accepted.insert(current_->id);
   }
 
-  // Fills the output words, creates objects, and looks at the handles that get this far.
+  // Looks at the handles that get this far, fills the output words and creates objects. Every vision call comes here,
+  // the releases of a repeated or failed create and those of the last clean-up too.
   s32 playVision(const host::VisionCall& call) {
+    const auto object = objectFunctions().find(call.function);
+    if (object != objectFunctions().end() && object->second.role != ObjectFunction::kCreate) {
+      const auto live = live_.find(call.word(object->second.handle));
+      require(live != live_.end() && live->second == object->second.kind,
+              "a vision function received a handle that is not live for its kind");
+      if (object->second.role == ObjectFunction::kRelease) live_.erase(live);
+    }
     if (!current_ || call.function != current_->function) return 0;
     for (std::size_t i = 0; i < call.arguments.size(); ++i) {
       const std::string& name = current_->arguments.at(i);
-      if (name == "handle") require(std::ranges::count(handles_, call.word(i)) != 0, "a forged handle got through");
       const auto parameter = std::ranges::find(current_->parameters, name, &Parameter::name);
       if (parameter != current_->parameters.end() && parameter->isOutput() && call.arguments[i] != 0) {
         std::memset(call.pointer<u8>(i), 0x5A, parameter->size);
       }
     }
-    if (std::ranges::count(current_->parameters, "handleOut", &Parameter::name) != 0 && input_.ConsumeBool()) {
-      *call.pointer<u32>(call.arguments.size() - 1) =
-          handles_.emplace_back(static_cast<u32>(8 * (handles_.size() + 1)));
+    if (object != objectFunctions().end() && object->second.role == ObjectFunction::kCreate && input_.ConsumeBool()) {
+      const u32 handle = handles_.emplace_back(static_cast<u32>(8 * (handles_.size() + 1)));
+      *call.pointer<u32>(object->second.handle) = handle;
+      live_[handle] = object->second.kind;
     }
     return static_cast<s32>(anyWord());
   }
@@ -196,6 +230,7 @@ class Session {
   FuzzedDataProvider input_;
   std::deque<Trial> trials_;  // kept to the end, and their objects with them
   std::vector<u32> handles_;  // every one that was ever handed out
+  std::map<u32, u32> live_;   // the kind of each object that the vision library has now
   const test::Contract* current_ = nullptr;
   u64 clock_ = 0;
 };

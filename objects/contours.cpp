@@ -2,6 +2,7 @@
 // buffer. These wrappers rewrite the one into the other, in the caller's own array.
 #include "zindaradsp/contours.h"
 
+#include "objects/heap.h"
 #include "platform/address.h"
 #include "platform/vision/contours.h"
 #include "wrappers/frame.h"
@@ -50,20 +51,15 @@ Result findNested(Site self, vision::FindNestedContours* function, const u8* src
   });
 }
 
-// Rewrites nothing unless every start is inside the point buffer. The caller may change a start between the two passes,
-// so the second one trusts nothing that the first has seen.
-bool offsetsToAddresses(u32* contourStarts, u32 nContours, const u32* pointBuffer, u32 pointBufferLen) {
-  const auto addressOfStart = [&](u32 i) {
+// Loads each start once, and keeps the address made of it where the caller cannot reach: the vision library follows
+// these, and the caller may rewrite its array, or let `dst` cover it, during the call.
+bool startsToAddresses(u32* addresses, const u32* contourStarts, u32 nContours, const u32* pointBuffer,
+                       u32 pointBufferLen) {
+  for (u32 i = 0; i < nContours; ++i) {
     const u32 offset = load(contourStarts, i);
-    return offset < pointBufferLen ? toAddress(pointBuffer + offset) : std::nullopt;
-  };
-  for (u32 i = 0; i < nContours; ++i) {
-    if (!addressOfStart(i)) return false;
-  }
-  for (u32 i = 0; i < nContours; ++i) {
-    const std::optional<u32> address = addressOfStart(i);
+    const std::optional<u32> address = offset < pointBufferLen ? toAddress(pointBuffer + offset) : std::nullopt;
     if (!address) return false;
-    store(contourStarts, i, *address);
+    addresses[i] = *address;
   }
   return true;
 }
@@ -88,9 +84,13 @@ Result draw(Site self, Function* function, Canvas canvas, u8* dst, u32 dstLen, u
   ZDR_REQUIRE(self, contourStartsLen == nContours);
   ZDR_REQUIRE(self, pointBufferLen == pointBufferBytes / 4);
   ZDR_REQUIRE(self, Size(nContours) * 4 == contourInfo4Len);
-  ZDR_REQUIRE(self, offsetsToAddresses(contourStarts, nContours, pointBuffer, pointBufferLen));
-  return call(self, function, dst, width, height, dstStride, nContours, holeFlags, contourInfoA, contourStarts,
-              pointBufferBytes, pointBuffer, contourInfo4, drawParams...);
+  const CallTable<u32> addresses(nContours, contourStarts);
+  if (!addresses) return logMallocFailure(self, __LINE__);
+  ZDR_REQUIRE(self, startsToAddresses(addresses.writable(), contourStarts, nContours, pointBuffer, pointBufferLen));
+  call(self, function, dst, width, height, dstStride, nContours, holeFlags, contourInfoA, addresses.data(),
+       pointBufferBytes, pointBuffer, contourInfo4, drawParams...);
+  copyArray(contourStarts, nContours, addresses.data(), nContours);
+  return RESULT_OK;
 }
 
 }  // namespace
@@ -132,6 +132,7 @@ Result zindaradsp_zdrFindContoursListu8Q(const u8* src, u32 srcLen, u32 width, u
 ZDR_DEFINE(zindaradsp_zdrFindContoursCcompu8Q, 21, kLogQ, findNested, zdrFindContoursCcompu8);
 ZDR_DEFINE(zindaradsp_zdrFindContoursTreeu8Q, 21, kLogQ, findNested, zdrFindContoursTreeu8);
 
-ZDR_DEFINE(zindaradsp_zdrDrawContouru8Q, 21, kLogC, draw, zdrDrawContouru8, kGrey);
-ZDR_DEFINE(zindaradsp_zdrDrawContourInterleavedu8Q, 25, kLogC, draw, zdrDrawContourInterleavedu8, kInterleaved);
-ZDR_DEFINE(zindaradsp_zdrDrawContourPlanaru8Q, 25, kLogC, draw, zdrDrawContourPlanaru8, kPlanar);
+ZDR_DEFINE(zindaradsp_zdrDrawContouru8Q, 21, kLogCAllocating, draw, zdrDrawContouru8, kGrey);
+ZDR_DEFINE(zindaradsp_zdrDrawContourInterleavedu8Q, 25, kLogCAllocating, draw, zdrDrawContourInterleavedu8,
+           kInterleaved);
+ZDR_DEFINE(zindaradsp_zdrDrawContourPlanaru8Q, 25, kLogCAllocating, draw, zdrDrawContourPlanaru8, kPlanar);

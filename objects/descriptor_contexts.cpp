@@ -32,7 +32,8 @@ Result zindaradsp_zdrExtractHOGu16Q(const u16* src1, u32 src1Len, u32 width, u32
   ZDR_REQUIRE(self, width != 0 && src2Stride != 0);
   ZDR_REQUIRE(self, Plane(src1, src1Len, width, height, src1Stride).fitsUnrounded());
   ZDR_REQUIRE(self, Plane(src2, src2Len, width, height, src2Stride).fitsUnrounded());
-  ZDR_REQUIRE(self, gZdrObjects.isLive(kKind, handle));
+  const ObjectTable::Use use = gZdrObjects.use(kKind, handle);
+  ZDR_REQUIRE(self, use);
   return call(self, zdrExtractHOGu16, src1, width, height, src1Stride, src2, src2Stride, extractParam1, extractParam2,
               extractParam3, extractParam4, lowByte(extractByte), dst, extractWord, handle, status);
 }

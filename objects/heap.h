@@ -5,7 +5,10 @@
 #include <type_traits>
 #include <utility>
 
+#include "runtime/log.h"
+#include "runtime/site.h"
 #include "wrappers/size.h"
+#include "zindaradsp/types.h"
 
 namespace zdr {
 
@@ -42,6 +45,33 @@ class HeapArray {
 
  private:
   T* data_ = nullptr;
+};
+
+// For a table that could not be allocated: the wrapper's site says it, with a line of its own.
+inline Result logMallocFailure(Site site, s32 line) {
+  logAlways(LOG_LEVEL_FATAL, line, site.mallocFailureText());
+  return RESULT_NO_MEMORY;
+}
+
+// What the library checked and the vision function then follows, in memory of the library's own for one call. An empty
+// table takes nothing from the heap: the caller's own array, which has nothing in it to change, stands in for it.
+template <class T>
+class CallTable {
+ public:
+  CallTable(u32 count, const T* empty) : heap_(allocate(count)), data_(count != 0 ? heap_.data() : empty) {}
+
+  explicit operator bool() const { return data_ != nullptr; }
+  const T* data() const { return data_; }
+  T* writable() const { return heap_.data(); }
+
+ private:
+  static HeapArray<T> allocate(u32 count) {
+    if (count == 0) return {};
+    return HeapArray<T>(count);
+  }
+
+  HeapArray<T> heap_;
+  const T* data_;
 };
 
 }  // namespace zdr

@@ -8,7 +8,6 @@
 
 #include "objects/heap.h"
 #include "platform/vision/records.h"
-#include "runtime/log.h"
 #include "wrappers/frame.h"
 #include "zindaradsp/records.h"
 
@@ -50,12 +49,6 @@ void returnShapes(LevelEntry* levels, const Record* table, u32 count) {
     if constexpr (kStrided<Record>) level.stride = table[i].stride;
     store(levels, i, level);
   }
-}
-
-// For a table that could not be allocated.
-inline Result logMallocFailure(Site site, s32 line) {
-  logAlways(LOG_LEVEL_FATAL, line, site.mallocFailureText());
-  return RESULT_NO_MEMORY;
 }
 
 }  // namespace zdr

@@ -25,7 +25,8 @@ Result createObject(Site self, ObjectKind kind, Create create, Release* release,
   return RESULT_OK;
 }
 
-// The removal is also the check, so that of two releases at the same moment only one gets to call `release()`.
+// The removal is also the check, so that of two releases at the same moment only one gets to call `release()`, and
+// none does while a use holds the object.
 template <class Release>
 Result releaseObject(Site self, ObjectKind kind, u32 handle, Release release) {
   VectorCopy vectorCopy;

@@ -13,20 +13,35 @@ constinit ObjectTable gZdrObjects;
 bool ObjectTable::add(ObjectKind kind, u32 handle, VectorCopy& vectorCopy) {
   const std::lock_guard guard(lock_);
   if (count_ == capacity_ / 2 && !grow()) return false;
-  insert({handle, kind, vectorCopy.release()});
+  insert({handle, 0, kind, vectorCopy.release()});
   ++count_;
   return true;
 }
 
-bool ObjectTable::isLive(ObjectKind kind, u32 handle) {
+// The count cannot wrap: every use that it counts is a call in progress, with a stack of its own.
+ObjectTable::Use ObjectTable::use(ObjectKind kind, u32 handle) {
   const std::lock_guard guard(lock_);
-  return find(kind, handle).has_value();
+  const std::optional<u32> index = find(kind, handle);
+  if (!index) return {nullptr, kind, handle, 0};
+  ++entries_[*index].uses;
+  return {this, kind, handle, *index};
 }
 
+// The entry is still there, since it cannot be removed while it is in use. Other removals and growth may have moved it
+// away from `index`, but seldom do.
+void ObjectTable::drop(ObjectKind kind, u32 handle, u32 index) {
+  const std::lock_guard guard(lock_);
+  const bool isThere = index < capacity_ && entries_[index].handle == handle && entries_[index].kind == kind;
+  const std::optional<u32> at = isThere ? index : find(kind, handle);
+  if (at) --entries_[*at].uses;
+}
+
+// A release during a use is refused like one of a dead handle, so that the vision library never frees what a call is
+// still working on.
 bool ObjectTable::remove(ObjectKind kind, u32 handle, VectorCopy& vectorCopy) {
   const std::lock_guard guard(lock_);
   const std::optional<u32> index = find(kind, handle);
-  if (!index) return false;
+  if (!index || entries_[*index].uses != 0) return false;
   vectorCopy = VectorCopy::adopt(std::exchange(entries_[*index], {}).vectorCopy);
 
   // A search stops at the first vacancy, so the entries behind this new one have to be placed again.

@@ -16,18 +16,24 @@ using VectorCopy = HeapArray<s8>;
 // A hash table with linear probing that is never more than half full. It holds no memory while it is empty.
 class ObjectTable {
  public:
+  class Use;
+
   // `handle` is not 0. Takes over the copy, unless it returns false for lack of memory.
   [[nodiscard]] bool add(ObjectKind kind, u32 handle, VectorCopy& vectorCopy);
-  [[nodiscard]] bool isLive(ObjectKind kind, u32 handle);
-  // Hands back the entry's copy, unless it returns false because the handle is not live. Never allocates.
+  // Keeps the object from being removed for as long as the Use lives. The Use is false if the handle is not live.
+  [[nodiscard]] Use use(ObjectKind kind, u32 handle);
+  // Hands back the entry's copy, unless it returns false because the handle is not live or is in use. Never allocates.
   [[nodiscard]] bool remove(ObjectKind kind, u32 handle, VectorCopy& vectorCopy);
 
  private:
   struct Entry {
     u32 handle;  // 0 marks a vacant entry
+    u32 uses;    // calls that hold the object
     ObjectKind kind;
     s8* vectorCopy;  // owned
   };
+
+  void drop(ObjectKind kind, u32 handle, u32 index);
 
   u32 home(u32 handle) const;
   u32 next(u32 index) const { return (index + 1) & (capacity_ - 1); }
@@ -39,6 +45,32 @@ class ObjectTable {
   Entry* entries_ = nullptr;  // owned
   u32 capacity_ = 0;          // 0 or a power of two
   u32 count_ = 0;
+};
+
+// A use wrapper holds its object from the look-up until its last vision call has returned:
+//
+//   const ObjectTable::Use use = gZdrObjects.use(kKind, handle);
+//   ZDR_REQUIRE(self, use);
+//   return call(self, zdrUse, handle, ...);
+class ObjectTable::Use {
+ public:
+  Use(const Use&) = delete;
+  Use& operator=(const Use&) = delete;
+  ~Use() {
+    if (table_) table_->drop(kind_, handle_, index_);
+  }
+
+  explicit operator bool() const { return table_ != nullptr; }
+
+ private:
+  friend class ObjectTable;
+  Use(ObjectTable* table, ObjectKind kind, u32 handle, u32 index)
+      : table_(table), handle_(handle), index_(index), kind_(kind) {}
+
+  ObjectTable* table_;  // null if nothing is held
+  u32 handle_;
+  u32 index_;  // where the entry was when the use began
+  ObjectKind kind_;
 };
 
 extern constinit ObjectTable gZdrObjects;

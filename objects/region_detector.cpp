@@ -38,7 +38,8 @@ Result zindaradsp_zdrMseru8Q(MserHandle handle, const u8* src, u32 srcLen, u32 w
   ZDR_REQUIRE(self, widerOf(srcStride, width) * height <= srcLen);
   ZDR_REQUIRE(self, listLen == listCapacity);
   ZDR_REQUIRE(self, regionArray1Len == regionCapacity);
-  ZDR_REQUIRE(self, gZdrObjects.isLive(kKind, handle));
+  const ObjectTable::Use use = gZdrObjects.use(kKind, handle);
+  ZDR_REQUIRE(self, use);
   return call(self, zdrMseru8, handle, src, width, height, srcStride, regionCapacity, regionCount, regionArray1,
               listLen, list);
 }
@@ -58,7 +59,8 @@ Result zindaradsp_zdrMserExtu8Q(MserHandle handle, const u8* src, u32 srcLen, u3
   ZDR_REQUIRE(self, regionArray3Len == regionCapacity);
   ZDR_REQUIRE(self, regionArray4Len == regionCapacity);
   ZDR_REQUIRE(self, regionArray5Len == regionCapacity);
-  ZDR_REQUIRE(self, gZdrObjects.isLive(kKind, handle));
+  const ObjectTable::Use use = gZdrObjects.use(kKind, handle);
+  ZDR_REQUIRE(self, use);
   return call(self, zdrMserExtu8, handle, src, width, height, srcStride, regionCapacity, regionCount, regionArray1,
               list, listLen, regionArray2, regionArray3, regionArray4, regionArray5);
 }
@@ -73,7 +75,8 @@ Result zindaradsp_zdrMseru8_v2Q(MserHandle handle, const u8* src, u32 srcLen, u3
   ZDR_REQUIRE(self, listLen == listCapacity);
   ZDR_REQUIRE(self, regionArray1Len == regionCapacity);
   ZDR_REQUIRE(self, Size(regionCapacity) * 4 == regionQuadsLen);
-  ZDR_REQUIRE(self, gZdrObjects.isLive(kKind, handle));
+  const ObjectTable::Use use = gZdrObjects.use(kKind, handle);
+  ZDR_REQUIRE(self, use);
   return call(self, zdrMseru8_v2, handle, src, width, height, srcStride, regionCapacity, regionCount, regionQuads,
               regionArray1, listLen, list, status);
 }
@@ -89,7 +92,8 @@ Result zindaradsp_zdrMserNN8u8Q(MserHandle handle, const u8* src, u32 srcLen, u3
   ZDR_REQUIRE(self, Size(regionCapacity) * 4 == regionQuadsLen);
   ZDR_REQUIRE(self, listLen == listCapacity);
   ZDR_REQUIRE(self, regionArray1Len == regionCapacity);
-  ZDR_REQUIRE(self, gZdrObjects.isLive(kKind, handle));
+  const ObjectTable::Use use = gZdrObjects.use(kKind, handle);
+  ZDR_REQUIRE(self, use);
   return call(self, zdrMserNN8u8, handle, src, width, height, srcStride, regionCapacity, regionCount, regionQuads,
               regionArray1, listLen, list);
 }
@@ -111,7 +115,8 @@ Result zindaradsp_zdrMserExtu8_v2Q(MserHandle handle, const u8* src, u32 srcLen,
   ZDR_REQUIRE(self, regionArray3Len == regionCapacity);
   ZDR_REQUIRE(self, regionArray4Len == regionCapacity);
   ZDR_REQUIRE(self, regionArray5Len == regionCapacity);
-  ZDR_REQUIRE(self, gZdrObjects.isLive(kKind, handle));
+  const ObjectTable::Use use = gZdrObjects.use(kKind, handle);
+  ZDR_REQUIRE(self, use);
   return call(self, zdrMserExtu8_v2, handle, src, width, height, srcStride, regionCapacity, regionCount, regionQuads,
               regionArray1, listLen, list, regionArray2, regionArray3, regionArray4, regionArray5, status);
 }
@@ -133,7 +138,8 @@ Result zindaradsp_zdrMserExtNN8u8Q(MserHandle handle, const u8* src, u32 srcLen,
   ZDR_REQUIRE(self, regionArray3Len == regionCapacity);
   ZDR_REQUIRE(self, regionArray4Len == regionCapacity);
   ZDR_REQUIRE(self, regionArray5Len == regionCapacity);
-  ZDR_REQUIRE(self, gZdrObjects.isLive(kKind, handle));
+  const ObjectTable::Use use = gZdrObjects.use(kKind, handle);
+  ZDR_REQUIRE(self, use);
   return call(self, zdrMserExtNN8u8, handle, src, width, height, srcStride, regionCapacity, regionCount, regionQuads,
               regionArray1, listLen, list, regionArray2, regionArray3, regionArray4, regionArray5, status);
 }
@@ -156,7 +162,8 @@ Result zindaradsp_zdrMserExtu8_v3Q(MserHandle handle, const u8* src, u32 srcLen,
   ZDR_REQUIRE(self, regionArray5Len == regionCapacity);
   ZDR_REQUIRE(self, regionArray6Len == regionCapacity);
   ZDR_REQUIRE(self, regionArray1Len == regionCapacity);
-  ZDR_REQUIRE(self, gZdrObjects.isLive(kKind, handle));
+  const ObjectTable::Use use = gZdrObjects.use(kKind, handle);
+  ZDR_REQUIRE(self, use);
   return call(self, zdrMserExtu8_v3, handle, src, width, height, srcStride, regionCapacity, regionCount, regionQuads,
               regionArray1, regionArray2, listLen, list, regionArray3, regionArray4, regionArray5, regionArray6,
               status);
@@ -188,7 +195,8 @@ Result zindaradsp_zdrMserSplitExtu8Q(MserHandle handle, const u8* src, u32 srcLe
   ZDR_REQUIRE(self, regionArrayB2Len == regionCapacity);
   ZDR_REQUIRE(self, regionArrayB3Len == regionCapacity);
   ZDR_REQUIRE(self, regionArrayB4Len == regionCapacity);
-  ZDR_REQUIRE(self, gZdrObjects.isLive(kKind, handle));
+  const ObjectTable::Use use = gZdrObjects.use(kKind, handle);
+  ZDR_REQUIRE(self, use);
   return call(self, zdrMserSplitExtu8, handle, src, width, height, srcStride, splitCapacity, splitArray1, splitArray2,
               regionCapacity, regionCount, regionArray1, regionQuads, regionArray2, regionArray3, regionArray4,
               regionCountB, regionArrayB1, regionQuadsB, regionArrayB2, regionArrayB3, regionArrayB4, status);

@@ -37,7 +37,8 @@ Result zindaradsp_zdrKDTreeQuery36s8f32Q(KDTreeHandle handle, const s8* query, u
                                          u32 /*auxBytesLen*/, u32* foundCount, u32* results1, u32 /*results1Len*/,
                                          u32* results2, u32 /*results2Len*/, s32* status) {
   ZDR_SITE(self, kLogQ);
-  ZDR_REQUIRE(self, gZdrObjects.isLive(kKind, handle));
+  const ObjectTable::Use use = gZdrObjects.use(kKind, handle);
+  ZDR_REQUIRE(self, use);
   ZDR_REQUIRE(self, query);
   return call(self, zdrKDTreeQuery36s8f32, handle, query, queryParam1, queryParam2, queryParam3, queryParam4, auxBytes,
               wordOrScratch(foundCount), results1, results2, status);

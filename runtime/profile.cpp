@@ -12,19 +12,23 @@ void profileEnd(u64 startCycles, u64 startMicros, s32 line, const char* timeForm
   const u64 micros = readMicros() - startMicros;
   gZdrCycles.fetch_add(cycles, std::memory_order_relaxed);
   const u64 total = gZdrTime.fetch_add(micros, std::memory_order_relaxed) + micros;
-  logRuntime(LOG_LEVEL_INFO, line, timeFormat, static_cast<u32>(micros), static_cast<u32>(total),
-             static_cast<u32>(cycles), gZdrLoops.load(std::memory_order_relaxed));
+  // Each goes to a %d, so it travels as the signed value of its low 32 bits.
+  logRuntime(LOG_LEVEL_INFO, line, timeFormat, static_cast<s32>(micros), static_cast<s32>(total),
+             static_cast<s32>(cycles), static_cast<s32>(gZdrLoops.load(std::memory_order_relaxed)));
 }
 
 }  // namespace
 
 // The constructor and repeat() only decide whether there is anything to log or time. When there is not, as in
 // production, they return without building a stack frame.
-Trace::Trace(Site site) : site_(site), runsLeft_(gZdrLoops.load(std::memory_order_relaxed)) {
-  if (runsLeft_ != 0 || !runtimeLogIsDropped()) start();
+Trace::Trace(Site site)
+    : site_(site),
+      runsLeft_(gZdrLoops.load(std::memory_order_relaxed)),
+      traced_(runsLeft_ != 0 || !runtimeLogIsDropped()) {
+  if (traced_) start();
 }
 
-bool Trace::repeat() { return (runsLeft_ != 0 || !runtimeLogIsDropped()) && advance(); }
+bool Trace::repeat() { return traced_ && advance(); }
 
 [[gnu::noinline]] void Trace::start() {
   logRuntime(LOG_LEVEL_TRACE, site_.line(), site_.enteringText());

@@ -35,6 +35,7 @@ class Trace {
 
   Site site_;
   u32 runsLeft_;  // 0 when untimed
+  bool traced_;   // timed, or logged somewhere: decided once, so that a repeat costs one test
   u64 startMicros_;
   u64 startCycles_;
 };

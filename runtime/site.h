@@ -28,8 +28,9 @@ constexpr LogName kLogV2{"", "", "_v2Q"};                 // zdrName_v2Q
 constexpr LogName kLogExportedQ{kExportPrefix, "", "Q"};  // zindaradsp_zdrNameQ
 constexpr LogName kLogExportedC{kExportPrefix, "", "C"};  // zindaradsp_zdrNameC
 
-// kLogQ, for the wrappers that also need Site::mallocFailureText().
+// kLogQ and kLogC, for the wrappers that also need Site::mallocFailureText().
 constexpr LogName kLogQAllocating{"", "", "Q", true};
+constexpr LogName kLogCAllocating{"", "", "C", true};
 
 // A view of one constant record, joined at compile time. The record holds offsets rather than pointers, so it needs
 // no relocation, and a Site travels in one register:

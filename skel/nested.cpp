@@ -5,7 +5,7 @@ namespace zdr {
 template <class Record>
 template <class Wire, u32 kBuffersEach, class Convert>
 Result Nested<Record>::unpack(NestedWalk& walk, const Entries& buffers, Convert convert) {
-  const ArgumentEntry* wire = walk.inputs.take<Wire>(count_);
+  const ArgumentEntry* wire = walk.inputs.follow<Wire>(count_);
   // The call word counts buffers in 8 bits, so this also bounds the allocation.
   if (!wire || count_ > buffers.left() / kBuffersEach) return RESULT_BAD_ARGUMENTS;
   if (!walk.arena.allocate(records_, static_cast<u8>(count_))) return RESULT_NO_MEMORY;
@@ -27,7 +27,7 @@ Result InPyramid::take(NestedWalk& walk) {
 
 Result OutPyramid::take(NestedWalk& walk) {
   count_ = *walk.slot<u32>();
-  const ArgumentEntry* shapes = walk.outputs.take<LevelOutPart>(count_);
+  const ArgumentEntry* shapes = walk.outputs.follow<LevelOutPart>(count_);
   if (!shapes) return RESULT_BAD_ARGUMENTS;
   shapes_ = toPointer<LevelOutPart>(shapes->address);
   return unpack<u32, 1>(walk, walk.outputs, [&](u32 length, LevelEntry& level) {

@@ -2,6 +2,7 @@
 //
 //                    primary input        buffers         primary output    the wrapper receives
 //   Scalar<T>        T                                                      T
+//   Scalar<T, Word>  T                                                      T, extended to Word
 //   ByAddress<T>     T                                                      const T*
 //   Out<T>                                                T                 T*, zeroed
 //   Seeded<T>        T                                    T                 T*, holding the input
@@ -31,7 +32,7 @@ struct Parameter {
 
 constexpr Result verdict(bool wellFormed) { return wellFormed ? RESULT_OK : RESULT_BAD_ARGUMENTS; }
 
-template <class T>
+template <class T, class Word = T>
 class Scalar : public Parameter {
  public:
   static constexpr void measure(Footprint& footprint) { place<T>(footprint.primaryInput); }
@@ -39,7 +40,7 @@ class Scalar : public Parameter {
     value_ = walk.slot<T>();
     return RESULT_OK;
   }
-  ZDR_INLINE std::tuple<T> arguments() const { return *value_; }
+  ZDR_INLINE std::tuple<Word> arguments() const { return Word{*value_}; }
 
  private:
   Slot<T> value_;
@@ -136,6 +137,8 @@ class InOut : public Parameter {
 };
 
 using U8 = Scalar<u8>;
+// For a wrapper that tests the value: it takes a word, so that a direct caller's value is not cut before the test.
+using U8AsU32 = Scalar<u8, u32>;
 using S8 = Scalar<s8>;
 using U16 = Scalar<u16>;
 using S16 = Scalar<s16>;

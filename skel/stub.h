@@ -64,13 +64,17 @@ class Stub<kFirstSlot, Layout<Kind...>> {
     std::conditional_t<kFootprint.nested, NestedWalk, Walk> walk{
         Walk{slots.data(), kFirstSlot, {entries, inputs}, {entries + inputs, outputs}}};
 
-    // The primary input is read once, here. Whatever the caller does to it afterwards changes nothing.
+    // The primary input is read once, here. Whatever the caller does to it afterwards changes nothing. Behind an id,
+    // it is the entry that the escape has already followed to read that id.
     if constexpr (kPrimaryInputs != 0) {
-      if (!walk.inputs.template take<std::byte>(kFootprint.primaryInput)) return RESULT_BAD_ARGUMENTS;
+      const ArgumentEntry* primaryInput = kFirstSlot != 0
+                                              ? walk.inputs.template take<std::byte>(kFootprint.primaryInput)
+                                              : walk.inputs.template follow<std::byte>(kFootprint.primaryInput);
+      if (!primaryInput) return RESULT_BAD_ARGUMENTS;
       loadInto(slots, toPointer<const void>(entries[0].address));
     }
     if constexpr (kPrimaryOutputs != 0) {
-      if (!walk.outputs.template take<std::byte>(kFootprint.primaryOutput)) return RESULT_BAD_ARGUMENTS;
+      if (!walk.outputs.template follow<std::byte>(kFootprint.primaryOutput)) return RESULT_BAD_ARGUMENTS;
     }
 
     Result result = RESULT_OK;

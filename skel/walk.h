@@ -29,6 +29,10 @@ struct Footprint {
   bool nested = false;  // the call itself says how many more buffers there are
 };
 
+// Whether the skeleton may read or write the buffer of `entry` itself. The runtime describes mapped memory, but a null
+// address is no mapping, whatever length it claims.
+ZDR_INLINE bool isFollowable(const ArgumentEntry& entry) { return entry.address != 0 || entry.length == 0; }
+
 // The input or the output entries of a call that have not been taken yet.
 class Entries {
  public:
@@ -42,6 +46,13 @@ class Entries {
     if (left_ == 0 || count > next_->length / sizeof(T)) return nullptr;
     --left_;
     return next_++;
+  }
+
+  // The same, for a buffer that the skeleton reads or writes itself rather than only passing it on.
+  template <class T>
+  ZDR_INLINE const ArgumentEntry* follow(u32 count) {
+    if (left_ != 0 && !isFollowable(*next_)) return nullptr;
+    return take<T>(count);
   }
 
  private:

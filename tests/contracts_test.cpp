@@ -230,6 +230,13 @@ TEST_P(Method, StubRefusesMalformedCalls) {
     message.entries.emplace_back();
   });
 
+  // The stub reads the primary input and writes the primary output itself, so neither may be null.
+  if (inputs != 0)
+    expectMalformed("a null primary input", [](host::Message& message) { message.entries[0].address = 0; });
+  if (!Trial(method_).primaryOutput().empty()) {
+    expectMalformed("a null primary output", [&](host::Message& message) { message.entries[inputs].address = 0; });
+  }
+
   // Every buffer of the valid call, the primary ones included, is exactly as long as it has to be.
   for (std::size_t i = 0; i < valid.entries.size(); ++i) {
     if (valid.entries[i].length == 0) continue;

@@ -111,7 +111,7 @@ Result zindaradsp_zdrAddSquaredu8u16Q(const u8* src1, u32 src1Len, u32 width, u3
 
 Result zindaradsp_zdrAddWeightedu8Q(u8* src1, u32 src1Len, u32 width, u32 height, u32 src1Stride, const u8* src2,
                                     u32 src2Len, u32 src2Stride, u32 weight1, u32 weight2, u8* dst, u32 dstLen,
-                                    u32 dstStride, u8 inPlace, s32* status) {
+                                    u32 dstStride, u32 inPlace, s32* status) {
   ZDR_SITE(outOfPlaceSite, kLogQ);
   ZDR_SITE(inPlaceSite, kLogQ);
   presetStatus(status);

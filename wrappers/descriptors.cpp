@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "objects/heap.h"
 #include "platform/vision/descriptors.h"
 #include "wrappers/frame.h"
 
@@ -13,10 +14,10 @@ namespace {
 constexpr std::int64_t sampleEnd(std::int64_t first, std::int64_t last) { return std::min(last, first + 100) + 1; }
 
 // How many descriptors it takes to hold every one that is sampled. A negative index reads as 2^31 or more, and no
-// array is long enough for that.
+// array is long enough for that. `indices` is the library's own copy, which the vision function then reads.
 Size descriptorsSampled(const s32* indices, u32 first, u32 end) {
   u32 highest = 0;
-  for (u32 i = first; i < end; ++i) highest = std::max(highest, static_cast<u32>(load(indices, i)));
+  for (u32 i = first; i < end; ++i) highest = std::max(highest, static_cast<u32>(indices[i]));
   return Size(highest) + 1;
 }
 
@@ -35,15 +36,18 @@ Result zindaradsp_zdrDescriptorSampledMeanAndVar36f32Q(const f32* src, u32 srcLe
                                                        const s32* indices, u32 indicesLen, f32* mean, u32 meanLen,
                                                        f32* variance, u32 varianceLen, f32* aux, u32 auxLen,
                                                        s32* status) {
-  ZDR_SITE(self, kLogQ);
+  ZDR_SITE(self, kLogQAllocating);
   ZDR_REQUIRE(self, src && indices && mean && variance && status);
   ZDR_REQUIRE(self, indicesLen == sampleEnd(first, last));
   ZDR_REQUIRE(self, meanLen == 36);
   ZDR_REQUIRE(self, varianceLen == 36);
   ZDR_REQUIRE(self, auxLen == 0);
   ZDR_REQUIRE(self, first >= 0);
-  ZDR_REQUIRE(self, descriptorsSampled(indices, static_cast<u32>(first), indicesLen) * 36 == srcLen);
-  return call(self, zdrDescriptorSampledMeanAndVar36f32, src, first, last, indices, mean, variance, aux, status);
+  const CallTable<s32> sampled(indicesLen, indices);
+  if (!sampled) return logMallocFailure(self, __LINE__);
+  copyArray(sampled.writable(), indicesLen, indices, indicesLen);
+  ZDR_REQUIRE(self, descriptorsSampled(sampled.data(), static_cast<u32>(first), indicesLen) * 36 == srcLen);
+  return call(self, zdrDescriptorSampledMeanAndVar36f32, src, first, last, sampled.data(), mean, variance, aux, status);
 }
 
 Result zindaradsp_zdrSumOfSquaredDiffs36x4s8Q(const s8* vector0, u32 vector0Len, u32 option1, const s8* vector1,

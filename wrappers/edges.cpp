@@ -39,7 +39,7 @@ Result zindaradsp_zdrFilterCanny3x3u8_v3Q(const u8* src, u32 srcLen, u32 width, 
               threshold1, threshold2);
 }
 
-Result zindaradsp_zdrFilterCannyu8Q(const u8* src, u32 srcLen, u32 width, u32 height, u32 srcStride, u8 kernelSize,
+Result zindaradsp_zdrFilterCannyu8Q(const u8* src, u32 srcLen, u32 width, u32 height, u32 srcStride, u32 kernelSize,
                                     u32 threshold1, u32 threshold2, u32 cannyByte, u8* dst, u32 dstLen, u32 dstStride,
                                     s16* gx, u32 gxLen, s16* gy, u32 gyLen, u32 gradStride, s32* status) {
   ZDR_SITE(self, kLogQ);
@@ -50,7 +50,7 @@ Result zindaradsp_zdrFilterCannyu8Q(const u8* src, u32 srcLen, u32 width, u32 he
   ZDR_REQUIRE(self, !gx || Plane(gx, gxLen, width, height, gradStride).fitsExactly());
   ZDR_REQUIRE(self, !gy || Plane(gy, gyLen, width, height, gradStride).fitsExactly());
   if (!gx && !gy) return RESULT_BAD_ARGUMENTS;  // deliberately not reported
-  return call(self, zdrFilterCannyu8, src, width, height, srcStride, kernelSize, threshold1, threshold2,
+  return call(self, zdrFilterCannyu8, src, width, height, srcStride, lowByte(kernelSize), threshold1, threshold2,
               lowByte(cannyByte), dst, dstStride, gx, gy, gradStride, status);
 }
 

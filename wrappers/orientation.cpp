@@ -22,7 +22,7 @@ Result transpose(Site self, Function* function, u32 channels, const T* src, u32 
 
 template <class Function, class T, class... Status>
 Result flip(Site outOfPlaceSite, Site inPlaceSite, Function* function, u32 channels, T* src, u32 srcLen, u32 width,
-            u32 height, u32 srcStride, T* dst, u32 dstLen, u32 dstStride, u32 flipCode, u8 inPlace, Status... status) {
+            u32 height, u32 srcStride, T* dst, u32 dstLen, u32 dstStride, u32 flipCode, u32 inPlace, Status... status) {
   (presetStatus(status), ...);
   const bool isInPlace = inPlace == kInPlace;
   const Site self = isInPlace ? inPlaceSite : outOfPlaceSite;
@@ -64,7 +64,7 @@ ZDR_DEFINE(zindaradsp_zdrRotateImageu8Q, 10, kLogQ, rotate, zdrRotateImageu8, 1)
 ZDR_DEFINE(zindaradsp_zdrRotateImageInterleavedu8Q, 10, kLogQ, rotate, zdrRotateImageInterleavedu8, 2);
 
 Result zindaradsp_zdrFlipu8Q(u8* src, u32 srcLen, u32 width, u32 height, u32 srcStride, u8* dst, u32 dstLen,
-                             u32 dstStride, u32 flipCode, u8 inPlace) {
+                             u32 dstStride, u32 flipCode, u32 inPlace) {
   ZDR_SITE(outOfPlaceSite, kLogC);
   ZDR_SITE(inPlaceSite, kLogC);
   return flip(outOfPlaceSite, inPlaceSite, zdrFlipu8, 1, src, srcLen, width, height, srcStride, dst, dstLen, dstStride,
@@ -72,7 +72,7 @@ Result zindaradsp_zdrFlipu8Q(u8* src, u32 srcLen, u32 width, u32 height, u32 src
 }
 
 Result zindaradsp_zdrFlipu16Q(u16* src, u32 srcLen, u32 width, u32 height, u32 srcStride, u16* dst, u32 dstLen,
-                              u32 dstStride, u32 flipCode, u8 inPlace) {
+                              u32 dstStride, u32 flipCode, u32 inPlace) {
   ZDR_SITE(outOfPlaceSite, kLogC);
   ZDR_SITE(inPlaceSite, kLogC);
   return flip(outOfPlaceSite, inPlaceSite, zdrFlipu16, 1, src, srcLen, width, height, srcStride, dst, dstLen, dstStride,
@@ -80,7 +80,7 @@ Result zindaradsp_zdrFlipu16Q(u16* src, u32 srcLen, u32 width, u32 height, u32 s
 }
 
 Result zindaradsp_zdrFlipRGB888u8Q(u8* src, u32 srcLen, u32 width, u32 height, u32 srcStride, u8* dst, u32 dstLen,
-                                   u32 dstStride, u32 flipCode, u8 inPlace, s32* status) {
+                                   u32 dstStride, u32 flipCode, u32 inPlace, s32* status) {
   ZDR_SITE(outOfPlaceSite, kLogQ);
   ZDR_SITE(inPlaceSite, kLogQ);
   return flip(outOfPlaceSite, inPlaceSite, zdrFlipRGB888u8, 3, src, srcLen, width, height, srcStride, dst, dstLen,

@@ -42,10 +42,11 @@ int32_t zindaradsp_zdrElementMultiplyu8Q(ZDR_TWO_BYTES(uint8_t, uint8_t));
 int32_t zindaradsp_zdrAddSquaredu8u16Q(ZDR_SOURCES(uint8_t, uint16_t), int16_t addSqParam, ZDR_DESTINATION(uint16_t),
                                        int32_t* status);
 
-/* With `inPlace` 1 the result overwrites `src1` and is then copied to `dst`, whose rows must be as far apart. */
+/* With `inPlace` 1, the whole word, the result overwrites `src1` and is then copied to `dst`, whose rows must be as far
+ * apart. */
 int32_t zindaradsp_zdrAddWeightedu8Q(uint8_t* src1, uint32_t src1Len, uint32_t width, uint32_t height,
                                      uint32_t src1Stride, const uint8_t* src2, uint32_t src2Len, uint32_t src2Stride,
-                                     uint32_t weight1, uint32_t weight2, ZDR_DESTINATION(uint8_t), uint8_t inPlace,
+                                     uint32_t weight1, uint32_t weight2, ZDR_DESTINATION(uint8_t), uint32_t inPlace,
                                      int32_t* status);
 
 /* One image and a constant. The 16-bit addition takes the low half of `scalar` as a signed number. */

@@ -38,7 +38,7 @@ ZdrFindNestedContours zindaradsp_zdrFindContoursTreeu8Q;
 /* Drawing. `dst` must hold its plane, or all three. The counts are exact: `pointBufferBytes` / 4 for `pointBuffer`,
  * 4 x `nContours` for `contourInfo4` and `nContours` for the rest. Only `holeFlags` may be null, with a count of 0.
  * Every start must lie inside `pointBuffer`. The call leaves addresses in `contourStarts`: refill it before the next.
- */
+ * The addresses are made in a table on the heap, and a call that cannot get one returns RESULT_NO_MEMORY. */
 int32_t zindaradsp_zdrDrawContouru8Q(uint8_t* dst, uint32_t dstLen, uint32_t width, uint32_t height, uint32_t dstStride,
                                      uint32_t nContours, const uint32_t* holeFlags, uint32_t holeFlagsLen,
                                      const uint32_t* contourInfoA, uint32_t contourInfoALen, uint32_t* contourStarts,

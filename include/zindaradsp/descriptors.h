@@ -12,7 +12,8 @@ int32_t zindaradsp_zdrDescriptor17x17u8To36s8Q(const uint8_t* patch17, uint32_t 
 
 /* `indices` ends exactly at position `last`, or at `first` + 100 if that is less. Neither `first` nor any index from
  * there on may be negative, and `src` ends exactly with the highest descriptor that they name (the first, if none).
- * `mean` and `variance` hold exactly 36 elements. `aux` is empty, and the only pointer that may be null. */
+ * `mean` and `variance` hold exactly 36 elements. `aux` is empty, and the only pointer that may be null. `indices` is
+ * copied to the heap, and a call that cannot get the copy returns RESULT_NO_MEMORY. */
 int32_t zindaradsp_zdrDescriptorSampledMeanAndVar36f32Q(const float* src, uint32_t srcLen, int32_t first, int32_t last,
                                                         const int32_t* indices, uint32_t indicesLen, float* mean,
                                                         uint32_t meanLen, float* variance, uint32_t varianceLen,

@@ -12,10 +12,10 @@ int32_t zindaradsp_zdrFilterCanny3x3u8_v3Q(ZDR_IMAGE_TO_IMAGE(uint8_t, uint8_t),
                                            int16_t* gy, uint32_t gyLen, uint32_t gradStride, uint32_t threshold1,
                                            uint32_t threshold2);
 
-/* `kernelSize` is 3, 5 or 7. At least one gradient must be given, and its count must be exactly that of its plane.
- * Only the low byte of `cannyByte` counts. */
+/* `kernelSize` is 3, 5 or 7, as a whole word. At least one gradient must be given, and its count must be exactly that
+ * of its plane. Only the low byte of `cannyByte` counts. */
 int32_t zindaradsp_zdrFilterCannyu8Q(const uint8_t* src, uint32_t srcLen, uint32_t width, uint32_t height,
-                                     uint32_t srcStride, uint8_t kernelSize, uint32_t threshold1, uint32_t threshold2,
+                                     uint32_t srcStride, uint32_t kernelSize, uint32_t threshold1, uint32_t threshold2,
                                      uint32_t cannyByte, uint8_t* dst, uint32_t dstLen, uint32_t dstStride, int16_t* gx,
                                      uint32_t gxLen, int16_t* gy, uint32_t gyLen, uint32_t gradStride, int32_t* status);
 

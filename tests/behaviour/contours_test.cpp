@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/heap.h"
 #include "tests/support/recorder.h"
 #include "tests/support/trial.h"
 
@@ -33,21 +34,39 @@ TEST(Contours, FindingTurnsTheStartsThatWereFoundIntoOffsetsOnce) {
   }
 }
 
+// The vision library follows a table of the library's own, which the caller cannot change under it.
 TEST(Contours, DrawingTurnsOffsetsIntoAddressesOnceAndLeavesThem) {
+  constexpr std::size_t kStarts = 7;  // the vision function's argument
   Recorder recorder;
   for (const u32 id : {140U, 141U, 142U}) {
     recorder.repeat(2);
     const Trial trial(contract(id), "contourStarts[1]=10 contourStarts[2]=99", 1);
     const u32 base = trial.buffer("pointBuffer").address();
     const Starts addresses{base, base + 40, base + 396};
-    recorder.respond = [&](const host::VisionCall&) {
-      EXPECT_EQ(startsOf(trial), addresses);
+    recorder.respond = [&](const host::VisionCall& call) {
+      EXPECT_NE(call.word(kStarts), trial.buffer("contourStarts").address());
+      EXPECT_EQ(*call.pointer<const Starts>(kStarts), addresses);
+      if (recorder.calls.size() == 1) {
+        EXPECT_EQ(startsOf(trial), (Starts{0, 10, 99}));
+      }
+      trial.buffer("contourStarts").set(0, Starts{~0U, ~0U, ~0U});  // as a caller may, or an overlapping `dst`
       return 0;
     };
     ASSERT_EQ(trial.send(), RESULT_OK);
     EXPECT_EQ(recorder.calls.size(), 2U);
     EXPECT_EQ(startsOf(trial), addresses);
   }
+}
+
+TEST(Contours, DrawingNoContourTakesNoHeap) {
+  const Recorder recorder;
+  const long requests = gHeap.requests;
+  for (const u32 id : {140U, 141U, 142U}) {
+    const Trial trial(id, "nContours=0 holeFlagsLen=0 contourInfoALen=0 contourStartsLen=0 contourInfo4Len=0");
+    EXPECT_EQ(trial.send(), RESULT_OK) << id;
+  }
+  EXPECT_EQ(recorder.calls.size(), 3U);
+  EXPECT_EQ(gHeap.requests, requests);
 }
 
 TEST(Contours, ARefusedDrawingRewritesNoStart) {

@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "tests/support/recorder.h"
 #include "tests/support/trial.h"
+#include "zindaradsp/arithmetic.h"
+#include "zindaradsp/edges.h"
+#include "zindaradsp/orientation.h"
 
 namespace test {
 namespace {
@@ -51,6 +55,56 @@ TEST(InPlaceMode, CopiesOnlyInPlaceAndOnlyWhatBothBuffersHold) {
       for (const host::LogMessage& message : recorder.messages) lines.insert(message.line);
     }
     EXPECT_EQ(lines.size(), 2U) << "each mode has a log line of its own";
+  }
+}
+
+// A direct caller passes a word, and only the word 1 selects the in-place mode. 211's flag is a byte by definition.
+TEST(InPlaceMode, IsSelectedByTheWholeWordOfADirectCaller) {
+  std::array<u8, 4> src{}, src2{}, dst{};
+  const auto flip = [&](u32 inPlace) {
+    return zindaradsp_zdrFlipu8Q(src.data(), 4, 2, 2, 0, dst.data(), 4, 0, 0, inPlace);
+  };
+  const auto flip16 = [&](u32 inPlace) {
+    return zindaradsp_zdrFlipu16Q(reinterpret_cast<u16*>(src.data()), 2, 1, 2, 0, reinterpret_cast<u16*>(dst.data()), 2,
+                                  0, 0, inPlace);
+  };
+  const auto flipRGB = [&](u32 inPlace) {
+    s32 status = 0;
+    return zindaradsp_zdrFlipRGB888u8Q(src.data(), 3, 1, 1, 0, dst.data(), 3, 0, 0, inPlace, &status);
+  };
+  const auto addWeighted = [&](u32 inPlace) {
+    s32 status = 0;
+    return zindaradsp_zdrAddWeightedu8Q(src.data(), 4, 2, 2, 0, src2.data(), 4, 0, 1, 1, dst.data(), 4, 0, inPlace,
+                                        &status);
+  };
+  const struct {
+    std::function<Result(u32)> call;
+    std::size_t outputArgument;
+  } kWrappers[] = {{flip, 4}, {flip16, 4}, {flipRGB, 4}, {addWeighted, 8}};
+
+  Recorder recorder;
+  for (const auto& [call, outputArgument] : kWrappers) {
+    for (const u32 inPlace : {1U, 0x101U, 0x80000001U}) {
+      SCOPED_TRACE(inPlace);
+      recorder.clear();
+      ASSERT_EQ(call(inPlace), RESULT_OK);
+      ASSERT_EQ(recorder.calls.size(), 1U);
+      EXPECT_EQ(recorder.calls[0].pointer<u8>(outputArgument), inPlace == 1 ? src.data() : dst.data());
+    }
+  }
+}
+
+TEST(Canny, TestsTheWholeKernelSizeOfADirectCaller) {
+  std::array<u8, 4> src{}, dst{};
+  std::array<s16, 4> gx{};
+  Recorder recorder;
+  for (const u32 kernelSize : {3U, 0x103U, 0x105U, 0xFFFFFF07U}) {
+    SCOPED_TRACE(kernelSize);
+    recorder.clear();
+    const Result result = zindaradsp_zdrFilterCannyu8Q(src.data(), 4, 2, 2, 0, kernelSize, 1, 2, 0, dst.data(), 4, 0,
+                                                       gx.data(), 4, nullptr, 0, 0, nullptr);
+    EXPECT_EQ(result, kernelSize == 3 ? RESULT_OK : RESULT_BAD_ARGUMENTS);
+    EXPECT_EQ(recorder.events.size(), kernelSize == 3 ? 3U : 1U);  // traced, or reported
   }
 }
 

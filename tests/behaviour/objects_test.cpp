@@ -86,6 +86,73 @@ TEST_F(Objects, AHandleServesItsOwnKindUntilItIsReleased) {
   }
 }
 
+// Through the entry, from inside a vision function too: a Trial would bring an object of its own. A refusal leaves the
+// status word alone.
+Result release(Kind kind, u32 handle) {
+  host::Call call(kind.release);
+  call.slot(handle);
+  const bool hasStatus = contract(kind.release).parameters.back().isStatus();
+  if (hasStatus) call.result();
+  const host::Message message = call.message();
+  if (hasStatus) std::ranges::fill(message.output(0).bytes(), Trial::kUntouched);
+  const Result result = message.send();
+  const u32 untouched = 0x01010101U * Trial::kUntouched;
+  EXPECT_TRUE(!hasStatus || result == RESULT_OK || message.output(0).get<u32>(0) == untouched);
+  return result;
+}
+
+// Each repetition of a use tries to release its object, and is refused just as a release of a dead handle is.
+TEST_F(Objects, AnObjectInUseIsNotReleasedUnderIt) {
+  const host::VisionScript creating = recorder_.respond;
+  for (const Kind kind : kKinds) {
+    const std::string& use = contract(kind.use).function;
+    const u32 handle = create(kind);
+    recorder_.clear();
+    ASSERT_EQ(release(kind, handle + kPage), RESULT_BAD_ARGUMENTS);
+    const std::vector<Recorder::Report> dead = recorder_.reports;
+
+    recorder_.repeat(2);
+    recorder_.respond = [&](const host::VisionCall& call) {
+      const long blocks = gHeap.live;
+      const std::size_t reports = recorder_.reports.size();
+      EXPECT_EQ(release(kind, handle), RESULT_BAD_ARGUMENTS);
+      EXPECT_EQ(gHeap.live, blocks);
+      EXPECT_EQ(recorder_.reports.size(), reports + 1);
+      EXPECT_EQ(recorder_.reports.back().name, dead.at(0).name);
+      EXPECT_EQ(recorder_.reports.back().line, dead.at(0).line);
+      EXPECT_EQ(call.function, use);
+      return 0;
+    };
+    ASSERT_EQ(send(kind.use, handle), RESULT_OK);
+    EXPECT_EQ(recorder_.events, (Words{"Entering " + use + "Q", use, "report", use, "report",
+                                       recorder_.messages.at(1).text, "Leaving " + use + "Q"}));
+    recorder_.respond = creating;
+    recorder_.repeat(0);
+
+    EXPECT_EQ(release(kind, handle), RESULT_OK);
+    ASSERT_EQ(recorder_.calls.size(), 1U);
+    EXPECT_EQ(recorder_.calls[0].function, contract(kind.release).function);
+    EXPECT_EQ(release(kind, handle), RESULT_BAD_ARGUMENTS);
+  }
+}
+
+// The table grows and shrinks during the use, which moves the entry of the object in use.
+TEST_F(Objects, AUseEndsWhereverItsEntryHasMoved) {
+  const host::VisionScript creating = recorder_.respond;
+  const u32 handle = create(kTree);
+  recorder_.respond = [&](const host::VisionCall& call) {
+    if (isCreate(call)) return creating(call);
+    if (call.function != contract(kTree.use).function) return 0;
+    std::vector<KDTreeHandle> others(20);
+    for (KDTreeHandle& other : others) zindaradsp_zdrKDTreeCreate36s8f32Q(nullptr, 0, nullptr, 0, 0, &other, nullptr);
+    for (const KDTreeHandle other : others) EXPECT_EQ(zindaradsp_zdrKDTreeDestroy36s8f32Q(other, nullptr), RESULT_OK);
+    return 0;
+  };
+  EXPECT_EQ(send(kTree.use, handle), RESULT_OK);
+  EXPECT_EQ(send(kTree.release, handle), RESULT_OK);
+  EXPECT_EQ(send(kTree.release, handle), RESULT_BAD_ARGUMENTS);
+}
+
 TEST_F(Objects, AnEmptyTableRefusesEveryHandle) {
   for (const u32 handle : {0U, kPage}) EXPECT_EQ(zindaradsp_zdrMserReleaseQ(handle), RESULT_BAD_ARGUMENTS);
 }
