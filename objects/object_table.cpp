@@ -29,10 +29,11 @@ ObjectTable::Use ObjectTable::use(ObjectKind kind, u32 handle) {
 
 // The entry is still there, since it cannot be removed while it is in use. Other removals and growth may have moved it
 // away from `index`, but seldom do.
-void ObjectTable::drop(ObjectKind kind, u32 handle, u32 index) {
+void ObjectTable::drop(const Use& use) {
   const std::lock_guard guard(lock_);
-  const bool isThere = index < capacity_ && entries_[index].handle == handle && entries_[index].kind == kind;
-  const std::optional<u32> at = isThere ? index : find(kind, handle);
+  const u32 i = use.index_;
+  const bool isThere = i < capacity_ && entries_[i].handle == use.handle_ && entries_[i].kind == use.kind_;
+  const std::optional<u32> at = isThere ? i : find(use.kind_, use.handle_);
   if (at) --entries_[*at].uses;
 }
 

@@ -33,7 +33,7 @@ class ObjectTable {
     s8* vectorCopy;  // owned
   };
 
-  void drop(ObjectKind kind, u32 handle, u32 index);
+  void drop(const Use& use);
 
   u32 home(u32 handle) const;
   u32 next(u32 index) const { return (index + 1) & (capacity_ - 1); }
@@ -57,7 +57,7 @@ class ObjectTable::Use {
   Use(const Use&) = delete;
   Use& operator=(const Use&) = delete;
   ~Use() {
-    if (table_) table_->drop(kind_, handle_, index_);
+    if (table_) table_->drop(*this);
   }
 
   explicit operator bool() const { return table_ != nullptr; }
