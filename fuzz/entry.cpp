@@ -56,8 +56,7 @@ const std::map<std::string, ObjectFunction, std::less<>>& objectFunctions() {
     std::map<std::string, ObjectFunction, std::less<>> map;
     for (const test::Contract& method : test::contracts()) {
       if (method.creator == 0) continue;
-      const auto handle =
-          static_cast<std::size_t>(std::ranges::find(method.arguments, "handle") - method.arguments.begin());
+      const std::size_t handle = method.argumentIndex("handle");
       const bool releases = method.id == method.releaser;
       map[method.function] = {releases ? ObjectFunction::kRelease : ObjectFunction::kUse, method.releaser, handle};
       const test::Contract& creator = test::contract(method.creator);

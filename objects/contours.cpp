@@ -1,5 +1,6 @@
 // The vision library knows a contour by the address of its first point, the caller by that point's offset in the point
-// buffer. These wrappers rewrite the one into the other, in the caller's own array.
+// buffer. These wrappers rewrite the one into the other: found starts in the caller's own array, starts to draw in a
+// table of their own, whose addresses the caller's array receives afterwards.
 #include "zindaradsp/contours.h"
 
 #include "objects/heap.h"

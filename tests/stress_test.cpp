@@ -55,11 +55,6 @@ constexpr u32 handleOf(u32 kind, u32 slot) { return (kind + 1) << 16 | (slot + 1
 constexpr u32 kHandshakeSlot = kSharedSlots;
 constexpr u32 kBystanderSlot = kSharedSlots + 1;
 
-std::size_t argumentIndex(u32 method, std::string_view name) {
-  const Words& arguments = contract(method).arguments;
-  return static_cast<std::size_t>(std::ranges::find(arguments, name) - arguments.begin());
-}
-
 // The one word of the primary input that holds `value`.
 u32* slotHolding(Trial& trial, u32 value) {
   const std::span<u8> bytes = trial.message().buffers.at(0).bytes();
@@ -173,7 +168,8 @@ class Stress : public testing::Test {
         if (call.function == contract(create).function) return created(call, kind);
       }
       for (const u32 use : k.uses) {
-        if (call.function == contract(use).function) return used(call, kind, call.word(argumentIndex(use, "handle")));
+        if (call.function == contract(use).function)
+          return used(call, kind, call.word(contract(use).argumentIndex("handle")));
       }
       if (call.function == contract(k.release).function) return released(kind, call.word(0));
     }

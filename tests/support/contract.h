@@ -1,6 +1,7 @@
 // The methods as tests/contracts/ describes them. Its README gives the format.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -57,6 +58,10 @@ struct Contract {
   u32 releaser = 0;
 
   std::string exportedName() const { return "zindaradsp_" + name; }
+  // Which of the vision function's arguments carries `argument`.
+  std::size_t argumentIndex(std::string_view argument) const {
+    return static_cast<std::size_t>(std::ranges::find(arguments, argument) - arguments.begin());
+  }
 };
 
 // In id order.
