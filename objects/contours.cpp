@@ -3,10 +3,10 @@
 // table of their own, whose addresses the caller's array receives afterwards.
 #include "zindaradsp/contours.h"
 
-#include "objects/heap.h"
 #include "platform/address.h"
 #include "platform/vision/contours.h"
 #include "wrappers/frame.h"
+#include "wrappers/heap.h"
 
 using namespace zdr;
 
@@ -87,7 +87,7 @@ Result draw(Site self, Function* function, Canvas canvas, u8* dst, u32 dstLen, u
   ZDR_REQUIRE(self, Size(nContours) * 4 == contourInfo4Len);
   const CallTable<u32> addresses(nContours, contourStarts);
   if (!addresses) return logMallocFailure(self, __LINE__);
-  ZDR_REQUIRE(self, startsToAddresses(addresses.writable(), contourStarts, nContours, pointBuffer, pointBufferLen));
+  ZDR_REQUIRE(self, startsToAddresses(addresses.ownedOrNull(), contourStarts, nContours, pointBuffer, pointBufferLen));
   call(self, function, dst, width, height, dstStride, nContours, holeFlags, contourInfoA, addresses.data(),
        pointBufferBytes, pointBuffer, contourInfo4, drawParams...);
   copyArray(contourStarts, nContours, addresses.data(), nContours);

@@ -1,9 +1,9 @@
 // A CorrespondenceRecord as the vision library takes it: without its three lengths, and on the heap for one call.
 #pragma once
 
-#include "objects/heap.h"
 #include "platform/vision/records.h"
 #include "wrappers/frame.h"
+#include "wrappers/heap.h"
 #include "zindaradsp/records.h"
 
 namespace zdr {

@@ -6,9 +6,9 @@
 
 #include <type_traits>
 
-#include "objects/heap.h"
 #include "platform/vision/records.h"
 #include "wrappers/frame.h"
+#include "wrappers/heap.h"
 #include "zindaradsp/records.h"
 
 namespace zdr {

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "objects/heap.h"
 #include "platform/lock.h"
+#include "wrappers/heap.h"
 
 namespace zdr {
 

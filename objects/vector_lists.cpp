@@ -1,8 +1,8 @@
 #include "zindaradsp/vector_lists.h"
 
-#include "objects/heap.h"
 #include "platform/vision/vector_lists.h"
 #include "wrappers/frame.h"
+#include "wrappers/heap.h"
 
 using namespace zdr;
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "objects/heap.h"
 #include "platform/vision/descriptors.h"
 #include "wrappers/frame.h"
+#include "wrappers/heap.h"
 
 using namespace zdr;
 
@@ -45,7 +45,7 @@ Result zindaradsp_zdrDescriptorSampledMeanAndVar36f32Q(const f32* src, u32 srcLe
   ZDR_REQUIRE(self, first >= 0);
   const CallTable<s32> sampled(indicesLen, indices);
   if (!sampled) return logMallocFailure(self, __LINE__);
-  copyArray(sampled.writable(), indicesLen, indices, indicesLen);
+  copyArray(sampled.ownedOrNull(), indicesLen, indices, indicesLen);
   ZDR_REQUIRE(self, descriptorsSampled(sampled.data(), static_cast<u32>(first), indicesLen) * 36 == srcLen);
   return call(self, zdrDescriptorSampledMeanAndVar36f32, src, first, last, sampled.data(), mean, variance, aux, status);
 }

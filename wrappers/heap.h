@@ -58,11 +58,13 @@ inline Result logMallocFailure(Site site, s32 line) {
 template <class T>
 class CallTable {
  public:
-  CallTable(u32 count, const T* empty) : heap_(allocate(count)), data_(count != 0 ? heap_.data() : empty) {}
+  CallTable(u32 count, const T* callersArray)
+      : heap_(allocate(count)), data_(count != 0 ? heap_.data() : callersArray) {}
 
   explicit operator bool() const { return data_ != nullptr; }
   const T* data() const { return data_; }
-  T* writable() const { return heap_.data(); }
+  // Where the table is filled: its block on the heap, and null for an empty table, which has nothing to fill.
+  T* ownedOrNull() const { return heap_.data(); }
 
  private:
   static HeapArray<T> allocate(u32 count) {
