@@ -121,8 +121,10 @@ struct Rewritten {
 
   void rewrite() {
     while (!done) {
+      // A strike asked for before this write is one that this write lands in: the call is waiting for it.
+      const u32 strike = strikes;
       write(true);
-      if (const u32 strike = strikes; strike != struck) {
+      if (strike != struck) {
         struck = strike;
         waitFor([&] { return checked == strike || done; }, "the end of a strike");
       }
