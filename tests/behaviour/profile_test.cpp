@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ctime>
 #include <thread>
 
 #include "tests/support/recorder.h"
@@ -137,6 +138,10 @@ TEST(Housekeeping, VersionDataAreExported) {
   EXPECT_EQ(zindaradsp_skel_invoke_mezo_version, 10047U);
   EXPECT_EQ((std::array{so_ver.nameSize, so_ver.descriptorSize, so_ver.type}), (std::array{100U, 0U, 0U}));
   EXPECT_STREQ(so_ver.name, "lib.ver.1.0.0.libzindaradsp_skel.so:1.7.1.1.0");
+  // Written when the library was linked, in UTC.
+  std::tm time{};
+  const char* end = strptime(libzindaradsp_skel_engg_ts, "%Y-%m-%dT%H:%M:%SZ", &time);
+  EXPECT_TRUE(end != nullptr && *end == '\0') << libzindaradsp_skel_engg_ts;
 }
 
 }  // namespace
