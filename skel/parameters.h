@@ -11,8 +11,8 @@
 //   OutArray<T>      count                out                               T*, count
 //   InOut<T>         in count, out count  in, out                           T*, count of the output buffer
 //
-// An array is only passed on, and its wrapper tests it, except the input part of an in/out array: the stub copies that
-// itself, so it is followed like the primary buffers.
+// An array is only passed on, and its wrapper tests it, except the input part of an in/out array: the stub copies from
+// that itself, so one at address 0 is refused unless it has no elements to copy.
 #pragma once
 
 #include <tuple>
@@ -89,8 +89,8 @@ class Seeded : public Out<T> {
 };
 
 enum class Side { kInput, kOutput };
-// Whether the skeleton reads or writes the array itself, or only passes it on.
-enum class Use { kPassedOn, kFollowed };
+// Whether the stub copies from the array itself, or only passes it on.
+enum class Use { kPassedOn, kCopied };
 
 template <class T, Side kSide, Use kUse = Use::kPassedOn>
 class Array : public Parameter {
@@ -102,7 +102,7 @@ class Array : public Parameter {
   ZDR_INLINE Result take(Walk& walk) {
     count_ = walk.slot<u32>();
     Entries& entries = kSide == Side::kInput ? walk.inputs : walk.outputs;
-    entry_ = kUse == Use::kFollowed ? entries.template follow<T>(count()) : entries.template take<T>(count());
+    entry_ = kUse == Use::kCopied ? entries.template copiedFrom<T>(count()) : entries.template take<T>(count());
     return verdict(entry_ != nullptr);
   }
   ZDR_INLINE std::tuple<T*, u32> arguments() const { return {data(), count()}; }
@@ -138,7 +138,7 @@ class InOut : public Parameter {
   ZDR_INLINE std::tuple<T*, u32> arguments() const { return out_.arguments(); }
 
  private:
-  using Source = Array<const T, Side::kInput, Use::kFollowed>;
+  using Source = Array<const T, Side::kInput, Use::kCopied>;
 
   Source in_;
   OutArray<T> out_;
