@@ -20,7 +20,7 @@ Result fit(Site self, Function* function, NoMemory noMemory, const Correspondenc
   ZDR_REQUIRE(self, recordCount == 1);
   ZDR_REQUIRE(self, modelLen == kMatrixLen);
   CorrespondenceSet set;
-  if (!set) return noMemory == NoMemory::kReported ? reportNoMemory(self, __LINE__) : RESULT_NO_MEMORY;
+  if (!set) return noMemory == NoMemory::kReported ? reportNoMemory(__LINE__, self) : RESULT_NO_MEMORY;
   return call(self, function, set.fill(load(records)), model, tail...);
 }
 
@@ -44,7 +44,7 @@ Result zindaradsp_zdrGeomAffineEvaluatef32Q(const CorrespondenceRecord* records,
   ZDR_REQUIRE(self, modelLen >= kAffineLen);
   ZDR_REQUIRE(self, indicesOutLen >= record.pairCount);
   CorrespondenceSet set;
-  if (!set) return reportNoMemory(self, __LINE__);
+  if (!set) return reportNoMemory(__LINE__, self);
   return call(self, zdrGeomAffineEvaluatef32, set.fill(record), model, evalParam, indicesOut, countOut, status);
 }
 
@@ -58,7 +58,7 @@ Result zindaradsp_zdrGeomHomographyEvaluatef32Q(const CorrespondenceRecord* reco
   const CorrespondenceRecord record = load(records);
   ZDR_REQUIRE(self, indicesOutLen == record.pairCount);
   CorrespondenceSet set;
-  if (!set) return reportNoMemory(self, __LINE__);
+  if (!set) return reportNoMemory(__LINE__, self);
   return call(self, zdrGeomHomographyEvaluatef32, set.fill(record), model, evalParam, indicesOut, countOut, status);
 }
 
@@ -74,7 +74,7 @@ Result zindaradsp_zdrGeomHomographyEvaluatef32_v2Q(const CorrespondenceRecord* r
   ZDR_REQUIRE(self, indicesOutLen == record.pairCount);
   ZDR_REQUIRE(self, valuesOutLen == indicesOutLen);
   CorrespondenceSet set;
-  if (!set) return reportNoMemory(self, __LINE__);
+  if (!set) return reportNoMemory(__LINE__, self);
   return call(self, zdrGeomHomographyEvaluatef32_v2, set.fill(record), model, evalParam, indicesOut, valuesOut,
               countOut, status);
 }

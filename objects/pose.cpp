@@ -32,7 +32,7 @@ Result zindaradsp_zdrGeomPoseEvaluatef32Q(const CorrespondenceRecord* records, u
                                           s32* status) {
   ZDR_SITE(self, kLogQ);
   CorrespondenceSet set;
-  if (!set) return reportNoMemory(self, __LINE__);
+  if (!set) return reportNoMemory(__LINE__, self);
   ZDR_REQUIRE(self, records && pose && indicesOut && countOut);
   ZDR_REQUIRE(self, fitsSigned(kPoseLen, poseLen));
   ZDR_REQUIRE(self, recordCount == 1);
@@ -46,7 +46,7 @@ Result zindaradsp_zdrGeomPoseRefineGNf32Q(const CorrespondenceRecord* records, u
                                           u32* poseOut, u32 poseOutLen, s32* status) {
   ZDR_SITE(self, kLogQ);
   CorrespondenceSet set;
-  if (!set) return reportNoMemory(self, __LINE__);
+  if (!set) return reportNoMemory(__LINE__, self);
   ZDR_REQUIRE(self, records && poseIn && poseOut);
   ZDR_REQUIRE(self, fitsSigned(kPoseLen, poseInLen));
   ZDR_REQUIRE(self, fitsSigned(kPoseLen, poseOutLen));
@@ -60,7 +60,7 @@ Result zindaradsp_zdrGeomPoseEvaluateErrorf32Q(const CorrespondenceRecord* recor
                                                u32 outCLen, u32* outD, u32 outDLen, s32* status) {
   ZDR_SITE(self, kLogQ);
   CorrespondenceSet set;
-  if (!set) return reportNoMemory(self, __LINE__);
+  if (!set) return reportNoMemory(__LINE__, self);
   ZDR_REQUIRE(self, records && pose && outA && outB && outD);
   ZDR_REQUIRE(self, fitsSigned(kPoseLen, poseLen));
   ZDR_REQUIRE(self, recordCount != 0);  // records behind the first are ignored
@@ -76,7 +76,7 @@ Result zindaradsp_zdrGeom3PointPoseEstimatef32Q(const CorrespondenceRecord* reco
                                                 u32 posesLen, u32* countOut) {
   ZDR_SITE(self, kLogQ);
   CorrespondenceSet set;
-  if (!set) return reportNoMemory(self, __LINE__);
+  if (!set) return reportNoMemory(__LINE__, self);
   ZDR_REQUIRE(self, records && poses && countOut);
   ZDR_REQUIRE(self, posesLen == 4 * kPoseLen);
   ZDR_REQUIRE(self, recordCount == 1);

@@ -21,16 +21,21 @@ void profileEnd(u64 startCycles, u64 startMicros, s32 line, const char* timeForm
 
 // The constructor and repeat() only decide whether there is anything to log or time. When there is not, as in
 // production, they return without building a stack frame.
-Trace::Trace(Site site)
-    : site_(site),
-      runsLeft_(gZdrLoops.load(std::memory_order_relaxed)),
-      traced_(runsLeft_ != 0 || !runtimeLogIsDropped()) {
-  if (traced_) start();
+Trace::Trace(Site site) {
+  const u32 runs = gZdrLoops.load(std::memory_order_relaxed);
+  traced_ = runs != 0 || !runtimeLogIsDropped();
+  if (traced_) start(site, runs);
 }
 
 bool Trace::repeat() { return traced_ && advance(); }
 
-[[gnu::noinline]] void Trace::start() {
+void Trace::finish() {
+  if (traced_) stop();
+}
+
+[[gnu::noinline]] void Trace::start(Site site, u32 runs) {
+  site_ = site;
+  runsLeft_ = runs;
   logRuntime(LOG_LEVEL_TRACE, site_.line(), site_.enteringText());
   if (runsLeft_ == 0) return;
   startMicros_ = readMicros();
@@ -42,11 +47,11 @@ bool Trace::repeat() { return traced_ && advance(); }
     --runsLeft_;
     return true;
   }
-  finish();
+  stop();
   return false;
 }
 
-void Trace::finish() {
+void Trace::stop() {
   if (runsLeft_ != 0) profileEnd(startCycles_, startMicros_, site_.line(), site_.timeFormat());
   logRuntime(LOG_LEVEL_TRACE, site_.line(), site_.leavingText());
 }

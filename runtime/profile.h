@@ -30,10 +30,14 @@ class Trace {
   void finish();
 
  private:
-  void start();
+  void start(Site site, u32 runs);
   bool advance();
+  void stop();
 
-  Site site_;
+  // Set only for a traced call, which alone reads them.
+  union {
+    Site site_;
+  };
   u32 runsLeft_;  // 0 when untimed
   bool traced_;   // timed, or logged somewhere: decided once, so that a repeat costs one test
   u64 startMicros_;

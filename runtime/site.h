@@ -40,6 +40,15 @@ class Site {
  public:
   explicit constexpr Site(const char* record) : record_(record) {}
 
+  // Clang builds a constant address again on every path that refuses; held in a register, it is built once for all of
+  // them. GCC holds it by itself, and only loses a register to the barrier.
+  ZDR_INLINE static Site held(const char* record) {
+#ifdef __clang__
+    asm("" : "+r"(record));
+#endif
+    return Site(record);
+  }
+
   s32 line() const { return byte(kLineLow) | byte(kLineHigh) << 8; }
   const char* exportedName() const { return record_ + kHeaderSize; }
   const char* enteringText() const { return record_ + byte(kEnteringAt); }
@@ -113,4 +122,4 @@ class Site {
   constexpr std::string_view site##Name(__func__, sizeof __func__ - 1);                             \
   alignas(1) static constexpr auto site##Record =                                                   \
       zdr::Site::record<zdr::Site::recordSize(site##Name, logName)>(site##Name, logName, __LINE__); \
-  constexpr zdr::Site site(site##Record.data())
+  const zdr::Site site = zdr::Site::held(site##Record.data())

@@ -10,6 +10,9 @@
 //   InWritten<T>     count                in                                T*, count
 //   OutArray<T>      count                out                               T*, count
 //   InOut<T>         in count, out count  in, out                           T*, count of the output buffer
+//
+// An array is only passed on, and its wrapper tests it, except the input part of an in/out array: the stub copies from
+// that itself, so one at address 0 is refused unless it has no elements to copy.
 #pragma once
 
 #include <tuple>
@@ -86,8 +89,10 @@ class Seeded : public Out<T> {
 };
 
 enum class Side { kInput, kOutput };
+// Whether the stub copies from the array itself, or only passes it on.
+enum class Use { kPassedOn, kCopied };
 
-template <class T, Side kSide>
+template <class T, Side kSide, Use kUse = Use::kPassedOn>
 class Array : public Parameter {
  public:
   static constexpr void measure(Footprint& footprint) {
@@ -96,7 +101,8 @@ class Array : public Parameter {
   }
   ZDR_INLINE Result take(Walk& walk) {
     count_ = walk.slot<u32>();
-    entry_ = (kSide == Side::kInput ? walk.inputs : walk.outputs).template take<T>(count());
+    Entries& entries = kSide == Side::kInput ? walk.inputs : walk.outputs;
+    entry_ = kUse == Use::kCopied ? entries.template copiedFrom<T>(count()) : entries.template take<T>(count());
     return verdict(entry_ != nullptr);
   }
   ZDR_INLINE std::tuple<T*, u32> arguments() const { return {data(), count()}; }
@@ -120,7 +126,7 @@ template <class T>
 class InOut : public Parameter {
  public:
   static constexpr void measure(Footprint& footprint) {
-    In<T>::measure(footprint);
+    Source::measure(footprint);
     OutArray<T>::measure(footprint);
   }
   ZDR_INLINE Result take(Walk& walk) { return verdict(in_.take(walk) == RESULT_OK && out_.take(walk) == RESULT_OK); }
@@ -132,7 +138,9 @@ class InOut : public Parameter {
   ZDR_INLINE std::tuple<T*, u32> arguments() const { return out_.arguments(); }
 
  private:
-  In<T> in_;
+  using Source = Array<const T, Side::kInput, Use::kCopied>;
+
+  Source in_;
   OutArray<T> out_;
 };
 

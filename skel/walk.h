@@ -48,6 +48,14 @@ class Entries {
     return next_++;
   }
 
+  // The same, for a buffer that the stub copies `count` elements from: at a null address it holds nothing, whatever
+  // length it claims, so only an empty copy passes.
+  template <class T>
+  ZDR_INLINE const ArgumentEntry* copiedFrom(u32 count) {
+    if (left_ != 0 && next_->address == 0 && count != 0) return nullptr;
+    return take<T>(count);
+  }
+
   // The same, for a buffer that the skeleton reads or writes itself rather than only passing it on.
   template <class T>
   ZDR_INLINE const ArgumentEntry* follow(u32 count) {

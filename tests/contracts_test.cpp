@@ -230,11 +230,21 @@ TEST_P(Method, StubRefusesMalformedCalls) {
     message.entries.emplace_back();
   });
 
-  // The stub reads the primary input and writes the primary output itself, so neither may be null.
+  // The stub reads the primary input and writes the primary output itself, so neither may be null; nor may the input
+  // part of an in/out array, which it copies.
   if (inputs != 0)
     expectMalformed("a null primary input", [](host::Message& message) { message.entries[0].address = 0; });
   if (!Trial(method_).primaryOutput().empty()) {
     expectMalformed("a null primary output", [&](host::Message& message) { message.entries[inputs].address = 0; });
+  }
+  Trial plain(method_);
+  for (const Trial::Argument& argument : plain.arguments()) {
+    if (argument.kind != Parameter::kInOut || argument.initialContents.size() == 0) continue;
+    const auto entry =
+        std::ranges::find(plain.message().entries, argument.initialContents.address(), &ArgumentEntry::address) -
+        plain.message().entries.begin();
+    expectMalformed("a null input part of " + argument.name,
+                    [&](host::Message& message) { message.entries.at(static_cast<std::size_t>(entry)).address = 0; });
   }
 
   // Every buffer of the valid call, the primary ones included, is exactly as long as it has to be.

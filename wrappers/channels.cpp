@@ -136,7 +136,7 @@ Result zindaradsp_zdrChannelExtractu8Q(const u8* src1, u32 src1Len, u32 width, u
   const u8 channel = lowByte(srcChannel);
   if (code >= std::size(kExtractFormats) || !kExtractFormats[code].has(channel)) {
     logAlways(LOG_LEVEL_INFO, __LINE__, "Color Format = %d, srcChannel = %d :: No such color format", code, channel);
-    return fail(self, __LINE__);
+    return fail(__LINE__, self);
   }
 
   const ExtractFormat& format = kExtractFormats[code];

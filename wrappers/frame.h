@@ -15,15 +15,16 @@
 #include "wrappers/size.h"
 
 // A failed check is reported with the wrapper's exported name and the check's own line, and ends the call. The two
-// macros differ only in the result code, which is fixed for each method.
+// macros differ only in the result code, which is fixed for each method. The line comes first, so that the site is the
+// same last argument on every path that refuses, and a compiler can set it once for all of them.
 #define ZDR_REQUIRE(site, condition)                      \
   do {                                                    \
-    if (!(condition)) return zdr::refuse(site, __LINE__); \
+    if (!(condition)) return zdr::refuse(__LINE__, site); \
   } while (false)
 
 #define ZDR_CHECK(site, condition)                      \
   do {                                                  \
-    if (!(condition)) return zdr::fail(site, __LINE__); \
+    if (!(condition)) return zdr::fail(__LINE__, site); \
   } while (false)
 
 // Defines the exported wrapper `name`, which has `arity` parameters, as body(site, traits..., parameters...).
@@ -37,9 +38,9 @@
 
 namespace zdr {
 
-Result refuse(Site site, s32 line);          // reports, and returns RESULT_BAD_ARGUMENTS
-Result fail(Site site, s32 line);            // reports, and returns RESULT_CHECK_FAILED
-Result reportNoMemory(Site site, s32 line);  // reports, and returns RESULT_NO_MEMORY
+Result refuse(s32 line, Site site);          // reports, and returns RESULT_BAD_ARGUMENTS
+Result fail(s32 line, Site site);            // reports, and returns RESULT_CHECK_FAILED
+Result reportNoMemory(s32 line, Site site);  // reports, and returns RESULT_NO_MEMORY
 
 // Before the first check, in the families whose status word reads STATUS_FAILED after a refusal.
 inline void presetStatus(s32* status) { storeIfWanted(status, STATUS_FAILED); }

@@ -12,8 +12,8 @@ Result report(Site site, s32 line, Result result) {
 
 }  // namespace
 
-Result refuse(Site site, s32 line) { return report(site, line, RESULT_BAD_ARGUMENTS); }
-Result fail(Site site, s32 line) { return report(site, line, RESULT_CHECK_FAILED); }
-Result reportNoMemory(Site site, s32 line) { return report(site, line, RESULT_NO_MEMORY); }
+Result refuse(s32 line, Site site) { return report(site, line, RESULT_BAD_ARGUMENTS); }
+Result fail(s32 line, Site site) { return report(site, line, RESULT_CHECK_FAILED); }
+Result reportNoMemory(s32 line, Site site) { return report(site, line, RESULT_NO_MEMORY); }
 
 }  // namespace zdr

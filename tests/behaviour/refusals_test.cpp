@@ -34,13 +34,15 @@ Damage nullPrimaryOutput() {
   return [](Trial& trial) { trial.message().entries.at(ZDR_CALL_INPUTS(trial.message().word)).address = 0; };
 }
 
-// The buffer of the argument `name` that `buffer` names: its records as they travel, its shapes, or its array.
+// The buffer of the argument `name` that `buffer` names: its records as they travel, its shapes, its array, or the
+// input part of an in/out array.
 Damage nullBuffer(std::string name, host::Buffer Trial::Argument::*buffer) {
   return [=](Trial& trial) { entryOf(trial.message(), trial.find(name)->*buffer).address = 0; };
 }
 Damage nullTable(std::string name) { return nullBuffer(std::move(name), &Trial::Argument::wire); }
 Damage nullShapes(std::string name) { return nullBuffer(std::move(name), &Trial::Argument::shapes); }
 Damage nullArray(std::string name) { return nullBuffer(std::move(name), &Trial::Argument::buffer); }
+Damage nullInputPart(std::string name) { return nullBuffer(std::move(name), &Trial::Argument::initialContents); }
 
 Damage failingHeap() {
   return [](Trial& /*trial*/) { gHeap.failRequest(1); };
@@ -65,6 +67,7 @@ TEST(Refusal, IsExactAndReachesNoVisionFunction) {
       {"a null pyramid shape buffer", 302, nullShapes("levels"), RESULT_BAD_ARGUMENTS, {}},
       {"a null table of vector counts", 256, nullTable("vectorList"), RESULT_BAD_ARGUMENTS, {}},
       {"a null table of correspondence records", 368, nullTable("records"), RESULT_BAD_ARGUMENTS, {}},
+      {"a null input part of an in/out array", 45, nullInputPart("dst"), RESULT_BAD_ARGUMENTS, {}},
       // An array that is only passed on is the wrapper's to test.
       {"a null array that is only passed on", 45, nullArray("src"), RESULT_BAD_ARGUMENTS, {"report"}},
 

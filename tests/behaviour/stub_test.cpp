@@ -33,6 +33,28 @@ TEST(Entry, UnpacksACallWrittenOutByHand) {
   }
 }
 
+// The stub copies an in/out array's input half itself. At address 0 that half holds nothing, whatever its length says,
+// so only a copy of nothing passes, and the output is left as it was.
+TEST(Stub, CopiesFromANullInputHalfOnlyWhenItIsEmpty) {
+  const struct {
+    u32 length, count;
+    Result result;
+  } kCases[] = {{0, 0, RESULT_OK}, {6, 0, RESULT_OK}, {6, 2, RESULT_BAD_ARGUMENTS}, {0, 2, RESULT_BAD_ARGUMENTS}};
+  for (const auto& [length, count, result] : kCases) {
+    SCOPED_TRACE(testing::Message() << "length " << length << ", count " << count);
+    const Buffer primary = Buffer::of<u32>({45, 6, 2, 2, 3, count, 8, 4});
+    const Buffer src(6);
+    const Buffer dst = Buffer::of<u8>({7, 7, 7, 7, 7, 7, 7, 7});
+    const Buffer status(4);
+    const ArgumentEntry entries[] = {
+        {primary.address(), 32}, {src.address(), 6}, {0, length}, {status.address(), 4}, {dst.address(), 8}};
+    const Recorder recorder;
+    EXPECT_EQ(zindaradsp_skel_invoke(0x1F030200, entries), result);
+    EXPECT_EQ(recorder.calls.size(), result == RESULT_OK ? 1U : 0U);
+    EXPECT_EQ(dst.contents(), Bytes(8, 7));
+  }
+}
+
 TEST(Entry, RefusesAnEscapeWithoutAKnownId) {
   const struct {
     u32 word, id, length, result;
