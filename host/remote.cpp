@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <stdexcept>
 
 #include "host/vision.h"
 
@@ -79,6 +80,12 @@ u32 aligned(std::size_t offset, u32 size) {
 
 Buffer::Buffer(u32 size, u32 misalignment)
     : data_(lowMemory().take(size, misalignment), [size](u8* data) { lowMemory().give(data, size); }), size_(size) {}
+
+std::size_t Message::indexOf(const Buffer& buffer) const {
+  const auto entry = std::ranges::find(entries, buffer.address(), &ArgumentEntry::address);
+  if (entry == entries.end()) throw std::invalid_argument("no entry carries this buffer");
+  return static_cast<std::size_t>(entry - entries.begin());
+}
 
 Result Message::send() const {
   const Result result = zindaradsp_skel_invoke(word, entries.data());

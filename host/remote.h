@@ -1,6 +1,7 @@
 // Stands in for the remote-call runtime: maps buffers, marshals a call and delivers it to the entry.
 #pragma once
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -55,6 +56,7 @@ struct Message {
   std::vector<Buffer> buffers;  // the memory behind each entry
 
   const Buffer& output(u32 index) const { return buffers.at(ZDR_CALL_INPUTS(word) + index); }
+  std::size_t indexOf(const Buffer& buffer) const;  // of the entry that carries it
   Result send() const;
 };
 

@@ -240,11 +240,9 @@ TEST_P(Method, StubRefusesMalformedCalls) {
   Trial plain(method_);
   for (const Trial::Argument& argument : plain.arguments()) {
     if (argument.kind != Parameter::kInOut || argument.initialContents.size() == 0) continue;
-    const auto entry =
-        std::ranges::find(plain.message().entries, argument.initialContents.address(), &ArgumentEntry::address) -
-        plain.message().entries.begin();
+    const std::size_t entry = plain.message().indexOf(argument.initialContents);
     expectMalformed("a null input part of " + argument.name,
-                    [&](host::Message& message) { message.entries.at(static_cast<std::size_t>(entry)).address = 0; });
+                    [&](host::Message& message) { message.entries.at(entry).address = 0; });
   }
 
   // Every buffer of the valid call, the primary ones included, is exactly as long as it has to be.

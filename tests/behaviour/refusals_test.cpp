@@ -12,14 +12,6 @@
 namespace test {
 namespace {
 
-// The entry that carries `buffer`.
-ArgumentEntry& entryOf(host::Message& message, const host::Buffer& buffer) {
-  for (ArgumentEntry& entry : message.entries) {
-    if (entry.address == buffer.address()) return entry;
-  }
-  throw std::invalid_argument("no entry carries this buffer");
-}
-
 using Damage = std::function<void(Trial&)>;
 
 Damage replaceEntry(u32 index, ArgumentEntry entry) {
@@ -37,7 +29,10 @@ Damage nullPrimaryOutput() {
 // The buffer of the argument `name` that `buffer` names: its records as they travel, its shapes, its array, or the
 // input part of an in/out array.
 Damage nullBuffer(std::string name, host::Buffer Trial::Argument::*buffer) {
-  return [=](Trial& trial) { entryOf(trial.message(), trial.find(name)->*buffer).address = 0; };
+  return [=](Trial& trial) {
+    host::Message& message = trial.message();
+    message.entries.at(message.indexOf(trial.find(name)->*buffer)).address = 0;
+  };
 }
 Damage nullTable(std::string name) { return nullBuffer(std::move(name), &Trial::Argument::wire); }
 Damage nullShapes(std::string name) { return nullBuffer(std::move(name), &Trial::Argument::shapes); }
